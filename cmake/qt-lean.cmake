@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 The Velmoric developers
+# SPDX-License-Identifier: MIT
+# What Qt for Windows and Qt for WebAssembly both leave out, as an initial cache for Qt's own
+# configure (scripts/build-qt passes it with -C): every module and feature that the program
+# never uses, so that the DLLs and the page's WebAssembly are smaller and Qt builds sooner.
+# Kept: the dialog, its button box, the check box, label and push button that QMessageBox needs;
+# the menu and tool button of QMenuBar; style sheets (the option buttons' indicators); PNG, for
+# the windows' icon; accessibility, for screen readers; OpenGL, regular expressions and FreeType,
+# which the WebAssembly platform needs; drag and drop with the XPM reader it depends on.
+set(CMAKE_BUILD_TYPE Release CACHE STRING "")
+# About 32 sources to a file: on two cores Qt for Windows took 20 minutes so, 43 without.
+set(QT_UNITY_BUILD ON CACHE BOOL "")
+set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
+set(QT_BUILD_TESTS OFF CACHE BOOL "")
+
+# Qt's third-party libraries from its own source, so that only Qt's files ship.
+foreach(library zlib pcre2 harfbuzz freetype png jpeg doubleconversion)
+    set(FEATURE_system_${library} OFF CACHE BOOL "")
+endforeach()
+
+foreach(feature
+        # modules
+        sql network dbus printsupport concurrent xml
+        # Core: compressed resources, MIME types, the calendars beyond the Gregorian
+        zstd mimetype jalalicalendar islamiccivilcalendar hijricalendar
+        # Gui: rich-text formats, undo, image formats and formats of paint devices
+        textodfwriter textmarkdownreader textmarkdownwriter undocommand whatsthis gestures
+        imageformatplugin imageformat_bmp imageformat_ppm imageformat_xbm movie pdf
+        systemtrayicon sessionmanager
+        # Widgets: kinetic scrolling, which is made of gestures
+        scroller
+        # Widgets: item views and all that needs them, and widgets the windows do not have
+        itemviews filesystemmodel standarditemmodel completer combobox fontcombobox filedialog
+        datetimeedit calendarwidget dockwidget mdiarea tabwidget tabbar toolbar toolbox splitter
+        wizard graphicsview colordialog fontdialog inputdialog progressdialog errormessage
+        textedit spinbox keysequenceedit lcdnumber dial splashscreen commandlinkbutton)
+    set(FEATURE_${feature} OFF CACHE BOOL "")
+endforeach()
