@@ -28,6 +28,8 @@ CLIENT = (221, 182)
 NOTHING = '\u2400 nothing copied'
 
 failures = []
+# The About window's width with a mouse, in CSS pixels, against which a touch screen's is checked.
+about_width = []
 
 
 def check(condition, what):
@@ -60,11 +62,12 @@ DESCRIBE = r"""(() => {
 class Calculator:
     """The page as its user sees it."""
 
-    def __init__(self, browser, url, width, height, scale=1, mobile=False):
+    def __init__(self, browser, url, width, height, scale=1, mobile=False, factor=1):
+        """FACTOR: how many times its designed size the page draws the windows."""
         self.page = browser.page(width, height, scale, mobile)
         self.url = url
         self.mobile = mobile
-        self.width, self.height, self.scale = width, height, scale
+        self.width, self.height, self.scale, self.factor = width, height, scale, factor
 
     def load(self):
         self.page.open(self.url)
@@ -82,7 +85,16 @@ class Calculator:
             time.sleep(0.3)
 
     def windows(self):
-        return self.page.evaluate(DESCRIBE)
+        windows = self.page.evaluate(DESCRIBE)
+        # Qt's accessibility layer places its elements at the windows' designed sizes, whatever
+        # the scale factor: each is put where the canvas draws its widget.
+        for window in windows:
+            cx, cy = window['canvas'][:2]
+            for item in window['items']:
+                x, y, w, h = item['box']
+                item['box'] = [cx + (x - cx) * self.factor, cy + (y - cy) * self.factor,
+                               w * self.factor, h * self.factor]
+        return windows
 
     def main(self):
         return self.windows()[0]
@@ -120,7 +132,7 @@ class Calculator:
             raise AssertionError(f'no label "{label}"')
         lx, ly, lw, lh = found[0]
         beside = [i['box'] for i in items if i['tag'] == 'INPUT' and i['type'] == 'text'
-                  and abs(i['box'][1] + i['box'][3] / 2 - ly - lh / 2) < 6 and i['box'][0] > lx]
+                  and abs(i['box'][1] + i['box'][3] / 2 - ly - lh / 2) < 6 * self.factor and i['box'][0] > lx]
         return min(beside, key=lambda b: b[0])
 
     def _options(self):
@@ -200,14 +212,16 @@ class Calculator:
 
 
 def whole_and_sharp(calculator, where):
+    factor = calculator.factor
     window = calculator.main()
     x, y, w, h = window['box']
     check(x >= 0 and y >= 0 and x + w <= calculator.width and y + h <= calculator.height,
           f'{where}: the main window is whole on the page ({x:.0f}, {y:.0f}, {w:.0f} x {h:.0f})')
     check(y <= 8, f'{where}: the main window is at the top of the page')
     canvas = window['canvas']
-    check(round(canvas[2]) == CLIENT[0] and CLIENT[1] + 15 <= round(canvas[3]) <= CLIENT[1] + 30,
-          f'{where}: the client area is {CLIENT[0]} x {CLIENT[1]} CSS pixels under the menu bar '
+    width, height = CLIENT[0] * factor, CLIENT[1] * factor
+    check(abs(canvas[2] - width) <= 1 and height + 15 <= canvas[3] <= height + 30 * factor,
+          f'{where}: the client area is {width:.0f} x {height:.0f} CSS pixels under the menu bar '
           f'({canvas[2]:.0f} x {canvas[3]:.0f})')
     check(window['pixels'] == [round(canvas[2] * calculator.scale), round(canvas[3] * calculator.scale)],
           f'{where}: the window is drawn in device pixels ({window["pixels"]} at {calculator.scale})')
@@ -273,8 +287,41 @@ def calculations(calculator, where, shots):
     titles = [w['title'] for w in calculator.windows()]
     check(titles == [CAPTION, 'About'], f'{where}: About opens one window, however often ({titles})')
     calculator.screenshot(shots, f'{where}-about')
+    about_width.append(calculator.windows()[1]['canvas'][2])
     check(calculator.enter(1, 'Po/P =', '2')[0] == '1.0465',
           f'{where}: with About open the main window calculates')
+
+
+def focus_at_start(calculator, where):
+    calculator.page.type('7')
+    time.sleep(0.2)
+    boxes = calculator.boxes()
+    check(boxes == ['0', '1', '1', '17'],
+          f'{where}: the first keys typed go to the rho o over rho box, as on the desktop ({boxes})')
+
+
+FOCUSED = "document.activeElement?.tagName === 'INPUT'"
+
+
+def touch_keyboard(touch, where):
+    """Taps Po/P, its box and the button, and checks where the keyboard comes up."""
+    touch.page.evaluate("window.focusedAnew = 0; document.addEventListener('focusin', "
+                        "e => { if (e.target.tagName === 'INPUT') window.focusedAnew++; }, true)")
+    touch.choose(1)
+    check(not touch.page.evaluate(FOCUSED), f'{where}: tapping an option brings up no keyboard')
+    touch.press(touch._box_of('Po/P ='))
+    check(touch.page.evaluate(FOCUSED), f'{where}: tapping a box brings up the keyboard')
+    touch.page.type('2')
+    touch.click_button()
+    check(not touch.page.evaluate(FOCUSED),
+          f'{where}: tapping the button after typing puts the keyboard away')
+    check(touch.boxes() == ['1.0465', '2', '1.219', '1.6407'], f'{where}: taps calculate Po/P = 2')
+    touch.press(touch._box_of('Po/P ='))
+    before = touch.page.evaluate('window.focusedAnew')
+    touch.press(touch._box_of('Po/P ='))
+    check(touch.page.evaluate(f'{FOCUSED} && window.focusedAnew > {before}'),
+          f'{where}: a tap on a box whose keyboard was put away brings it up again')
+    touch.click_button()
 
 
 def keyboard_alone(calculator, where):
@@ -312,21 +359,40 @@ def main():
 
         calculator = Calculator(browser, server.url, 1024, 700)
         calculator.load()
+
+        focus_at_start(calculator, 'keyboard')
+        calculator.load()
         keyboard_alone(calculator, 'keyboard')
 
-        phone = Calculator(browser, server.url, 360, 640, 2, mobile=True)
-        phone.load()
-        check(phone.page.evaluate('document.documentElement.scrollWidth') <= 360,
-              'phone: the page fits 360 CSS pixels without zooming out')
-        whole_and_sharp(phone, 'phone')
-        phone.choose(1)
-        phone.press(phone._box_of('Po/P ='))
-        check(phone.page.evaluate("document.activeElement?.tagName === 'INPUT'"),
-              'phone: tapping a box focuses a text field, which brings up the on-screen keyboard')
-        phone.page.type('2')
-        phone.click_button()
-        phone.screenshot(shots, 'phone-po-p-2')
-        check(phone.boxes() == ['1.0465', '2', '1.219', '1.6407'], 'phone: taps calculate Po/P = 2')
+        # A touch screen: the windows as wide as the page allows, 8 CSS pixels to spare on each
+        # side, at most 2.5 times their size; the on-screen keyboard, which comes up where a
+        # text field has the browser's focus, only for a box.
+        # At 2 device pixels to a CSS pixel the scale goes by halves, so that Qt draws whole
+        # device pixels: 1.5 on the phone, whose page would take 1.52.
+        for where, width, height, factor in (('phone', 360, 640, 1.5),
+                                             ('tablet', 810, 1080, 2.5)):
+            touch = Calculator(browser, server.url, width, height, 2, mobile=True, factor=factor)
+            touch.load()
+            touch.screenshot(shots, f'{where}-start')
+            check(touch.page.evaluate('document.documentElement.scrollWidth') <= width,
+                  f'{where}: the page fits {width} CSS pixels without zooming out')
+            whole_and_sharp(touch, where)
+            if where == 'phone':
+                x, _, w, _ = touch.main()['box']
+                check(8 <= x <= 8 + CLIENT[0] / 4 and abs(x + w / 2 - width / 2) <= 1,
+                      f'{where}: the main window spares 8 CSS pixels or a little more on each side, '
+                      f'as the scale allows ({x:.0f}, {w:.0f})')
+            touch_keyboard(touch, where)
+            touch.screenshot(shots, f'{where}-po-p-2')
+            touch.about()
+            touch.page.wait_for(f"{WINDOWS}.length === 2", 10, 'the About window')
+            # The About window is wider than the main window by design: on the phone its frame
+            # may pass the page's edge, never what it says.
+            x, _, about, _ = touch.windows()[1]['canvas']
+            check(abs(about - factor * about_width[0]) <= 2 * factor and x >= 0 and x + about <= width,
+                  f'{where}: the About window grows with the main window, all it says on the page '
+                  f'({about:.0f} CSS pixels wide, {about_width[0]:.0f} with a mouse)')
+            touch.screenshot(shots, f'{where}-about')
 
         # Offline: once the service worker has kept the files, the page needs no server.
         calculator = Calculator(browser, server.url, 1024, 700)

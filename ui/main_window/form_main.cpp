@@ -156,13 +156,15 @@ Form_Main::Form_Main(QWidget *parent)
     Option_PoP->setToolTip(QStringLiteral("Give the stagnation to static pressure ratio"));
     Option_ToT->setToolTip(QStringLiteral("Give the stagnation to static temperature ratio"));
 
-    // The tab order of the design, leaving out the controls that take no focus.
+    // The tab order of the design, leaving out the controls that take no focus. Every control
+    // that takes focus comes after the ρo/ρ box, so the focus starts there when the window is
+    // first active. No box holds it before: a browser's Qt activates a window before showing it,
+    // and passes a focus held by a box not yet shown on to the next one.
     const std::array<QWidget *, 9> tabOrder = {Text_RoR, Text_ToT,   Text_gama,
                                                Option_M, Option_PoP, Option_ToT,
                                                Text_M,   Text_PoP,   Command1};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    Text_RoR->setFocus();
 
     const QSize clientSize = twips(0, 0, 3315, 2730).size();
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
