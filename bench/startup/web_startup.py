@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
                                 'tests', 'web'))
-from chromium import Browser, Server  # noqa: E402
+from browsers import Browser, Server  # noqa: E402
 
 WATCH = r"""
 (() => {

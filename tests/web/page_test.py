@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-"""The program's page in headless Chromium, used as a person uses it.
+"""The program's page in browsers, used as a person uses it.
 
    tests/web/page_test.py SITE SCREENSHOTS
 
 Serves the folder SITE on 127.0.0.1 and drives the page with the mouse, the keyboard and
-touches: the designed state, each input quantity, the messages, About, Enter, the keyboard
-alone, at device pixel ratios 1 and 2 and on a phone's screen, then offline once the page has
-been visited, and in a browser without WebAssembly. It reads what the page shows: the boxes
-through the clipboard (Ctrl+A, Ctrl+C), the captions, labels and messages from Qt's
+touches. In WebKitGTK, Safari's engine, on the X server of DISPLAY, and in headless Firefox: the
+designed state with the focus at start, the calculations, a failure's message and About. In
+headless Chromium: the same
+at device pixel ratios 1 and 2, the keyboard alone, a phone and a tablet with touch, then
+offline once the page has been visited, and in a browser without WebAssembly. It reads what
+the page shows: the boxes through the clipboard (Ctrl+A, Ctrl+C), the captions, labels and messages from Qt's
 accessibility layer, which mirrors the widgets as HTML elements, and the windows' places and
 pixels from the page. It saves screenshots in SCREENSHOTS and fails when one check fails."""
 
@@ -18,7 +20,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chromium import Browser, Server  # noqa: E402
+from browsers import ENGINES, Browser, Server  # noqa: E402
 
 TITLE = 'Velmoric Flow Equations'
 CAPTION = 'VelmoricFlow Equations'
@@ -166,12 +168,12 @@ class Calculator:
 
     def box(self, label):
         """What the box beside the label holds, copied as a user copies it."""
-        self.page.evaluate(f"navigator.clipboard.writeText({NOTHING!r})", wait=True)
+        self.page.write_clipboard(NOTHING)
         self.press(self._box_of(label))
         self.page.key('a', modifiers=2)
         self.page.key('c', modifiers=2)
         time.sleep(0.15)
-        text = self.page.evaluate('navigator.clipboard.readText()', wait=True)
+        text = self.page.read_clipboard()
         return '' if text == NOTHING else text
 
     def type_into(self, label, text):
@@ -305,8 +307,8 @@ FOCUSED = "document.activeElement?.tagName === 'INPUT'"
 
 def touch_keyboard(touch, where):
     """Taps Po/P, its box and the button, and checks where the keyboard comes up."""
-    touch.page.evaluate("window.focusedAnew = 0; document.addEventListener('focusin', "
-                        "e => { if (e.target.tagName === 'INPUT') window.focusedAnew++; }, true)")
+    touch.page.evaluate("(window.focusedAnew = 0, document.addEventListener('focusin', "
+                        "e => { if (e.target.tagName === 'INPUT') window.focusedAnew++; }, true))")
     touch.choose(1)
     check(not touch.page.evaluate(FOCUSED), f'{where}: tapping an option brings up no keyboard')
     touch.press(touch._box_of('Po/P ='))
@@ -341,9 +343,35 @@ def keyboard_alone(calculator, where):
           f'{where}: typing M = 1 and pressing the button with Space gives 1, 1.8929, 1.2 and 1.5774')
 
 
+def every_engine(engine, url, shots):
+    """What the page does in every engine: the designed state, with the focus at start in the
+    rho o over rho box, the calculations, a failure's message closed with OK, and About while
+    the main window goes on calculating."""
+    browser = Browser(engine)
+    try:
+        calculator = Calculator(browser, url, 1024, 700)
+        calculator.load()
+        focus_at_start(calculator, engine)
+        calculator.load()
+        calculator.screenshot(shots, f'{engine}-start')
+        whole_and_sharp(calculator, engine)
+        designed_state(calculator, engine)
+        calculations(calculator, engine, shots)
+    finally:
+        browser.close()
+
+
 def main():
     site, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
+    server = Server(site)
+    try:
+        for engine in ENGINES[1:]:
+            every_engine(engine, server.url, shots)
+    finally:
+        server.stop()
+
+    # Chromium, the engine that can stand in for a phone and a tablet, does all the rest.
     server = Server(site)
     browser = Browser()
     browser.grant_clipboard(server.url.rstrip('/'))
