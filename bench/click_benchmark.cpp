@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velmoric developers
 // SPDX-License-Identifier: MIT
 // One click of Command1, from the click to the four boxes holding their new texts.
-#include "tests/support/main_window_driver.h"
-#include "tests/support/test_application.h"
+#include "app/application.h"
 #include "ui/main_window/form_main.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 class ClickBenchmark : public QObject
@@ -13,7 +14,7 @@ class ClickBenchmark : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpTestApplication(); }
+    void initTestCase() { setUpApplication(); }
 
     void click_data()
     {
@@ -35,16 +36,24 @@ private slots:
         Form_Main window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const MainWindowDriver driver(&window);
-        driver.choose(option.toLatin1().constData());
-        driver.type(box.toLatin1().constData(), QStringLiteral("2"));
-        QPushButton *command = driver.command();
+        auto *choice = window.findChild<QRadioButton *>(option);
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(4, choice->height() / 2));
+        auto *input = window.findChild<QLineEdit *>(box);
+        QVERIFY(input);
+        input->selectAll();
+        QTest::keyClicks(input, QStringLiteral("2"));
+        auto *command = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(command);
 
         QBENCHMARK
         {
             QTest::mouseClick(command, Qt::LeftButton);
         }
-        QCOMPARE(driver.results(), results);
+        QStringList shown;
+        for (const char *name : {"Text_M", "Text_PoP", "Text_ToT", "Text_RoR"})
+            shown << window.findChild<QLineEdit *>(QLatin1String(name))->text();
+        QCOMPARE(shown, results);
     }
 };
 

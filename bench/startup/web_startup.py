@@ -12,16 +12,20 @@ one load of each to fill the caches: the medians and their ratio. The first pain
 animation frame in which the window's canvas holds a drawn pixel, read by a script of this
 benchmark's own that the browser runs in the page before the page's."""
 
+import functools
 import gzip
+import http.server
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
-                                'tests', 'web'))
-from browsers import Browser, Server  # noqa: E402
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.support.ui import WebDriverWait
 
 WATCH = r"""
 (() => {
@@ -59,9 +63,43 @@ def sizes(site):
     print(f'| all | {totals[0]:,} | {totals[1]:,} | {totals[2]:,} |')
 
 
-def first_paint(page, url):
-    page.open(url)
-    return page.wait_for('window.firstPaint', 60, f'the first paint of {url}')
+class Server(http.server.ThreadingHTTPServer):
+    """Serves a folder on 127.0.0.1, .wasm as application/wasm, in a thread of its own."""
+
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                          '.wasm': 'application/wasm', '.js': 'text/javascript'}
+
+        def log_message(self, *args):
+            pass
+
+    def __init__(self, folder):
+        super().__init__(('127.0.0.1', 0), functools.partial(self.Handler, directory=folder))
+        self.url = f'http://127.0.0.1:{self.server_port}/'
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+
+
+def chromium(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update',
+                     '--disable-sync', '--disable-quic', '--disable-features=Translate,MediaRouter',
+                     f'--user-data-dir={profile}'):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(options=options,
+                              service=webdriver.ChromeService('/usr/bin/chromedriver'))
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': 1024, 'height': 700, 'deviceScaleFactor': 1, 'mobile': False})
+    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+    return driver
+
+
+def first_paint(driver, url):
+    driver.get(url)
+    wait = WebDriverWait(driver, 60, poll_frequency=0.05, ignored_exceptions=(WebDriverException,))
+    return wait.until(lambda d: d.execute_script('return window.firstPaint'),
+                      f'no first paint of {url}')
 
 
 def main():
@@ -69,21 +107,20 @@ def main():
     print('## What a server sends\n')
     sizes(site)
     program, bare = Server(site), Server(bare_site)
-    browser = Browser()
-    try:
-        page = browser.page(1024, 700)
-        page.call('Page.addScriptToEvaluateOnNewDocument', source=WATCH)
-        times = {'program': [], 'bare': []}
-        first_paint(page, program.url)
-        first_paint(page, bare.url)
-        for _ in range(rounds):
-            times['program'].append(first_paint(page, program.url))
-            times['bare'].append(first_paint(page, bare.url))
-            time.sleep(0.2)
-    finally:
-        browser.close()
-        program.stop()
-        bare.stop()
+    with tempfile.TemporaryDirectory(prefix='vfe-startup-') as profile:
+        driver = chromium(profile)
+        try:
+            times = {'program': [], 'bare': []}
+            first_paint(driver, program.url)
+            first_paint(driver, bare.url)
+            for _ in range(rounds):
+                times['program'].append(first_paint(driver, program.url))
+                times['bare'].append(first_paint(driver, bare.url))
+                time.sleep(0.2)
+        finally:
+            driver.quit()
+            program.shutdown()
+            bare.shutdown()
     medians = {name: statistics.median(values) for name, values in times.items()}
     print(f'\n## Navigation to first paint, medians of {rounds} loads each\n')
     print('| Page | median | range | ratio |')
