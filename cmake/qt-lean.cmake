@@ -21,8 +21,9 @@ endforeach()
 foreach(feature
         # modules
         sql network dbus printsupport concurrent xml
-        # Core: compressed resources, MIME types, the calendars beyond the Gregorian
-        zstd mimetype jalalicalendar islamiccivilcalendar hijricalendar
+        # Core: compressed resources, MIME types, the calendars beyond the Gregorian,
+        # translations; SHA-3 in its compact form, which the GL shader cache hashes with
+        zstd mimetype jalalicalendar islamiccivilcalendar hijricalendar translation sha3_fast
         # Gui: rich-text formats, undo, image formats and formats of paint devices
         textodfwriter textmarkdownreader textmarkdownwriter undocommand whatsthis gestures
         imageformatplugin imageformat_bmp imageformat_ppm imageformat_xbm movie pdf
