@@ -343,14 +343,28 @@ def keyboard_alone(calculator, where):
           f'{where}: typing M = 1 and pressing the button with Space gives 1, 1.8929, 1.2 and 1.5774')
 
 
+def early_download(calculator, where):
+    """At a first visit the program's code is asked for as the page is read, before the
+    scripts that use it have arrived, and only once."""
+    starts, scripts_in = calculator.page.evaluate("""(() => {
+      const entries = performance.getEntriesByType('resource');
+      return [entries.filter(e => e.name.endsWith('.wasm')).map(e => e.startTime),
+              Math.max(...entries.filter(e => e.name.endsWith('.js')).map(e => e.responseEnd))];
+    })()""")
+    check(len(starts) == 1 and starts[0] < scripts_in,
+          f'{where}: the .wasm is asked for once, before the scripts are in '
+          f'({starts} against {scripts_in:.0f} ms)')
+
+
 def every_engine(engine, url, shots):
-    """What the page does in every engine: the designed state, with the focus at start in the
-    rho o over rho box, the calculations, a failure's message closed with OK, and About while
-    the main window goes on calculating."""
+    """What the page does in every engine: the code asked for at once, the designed state,
+    with the focus at start in the rho o over rho box, the calculations, a failure's message
+    closed with OK, and About while the main window goes on calculating."""
     browser = Browser(engine)
     try:
         calculator = Calculator(browser, url, 1024, 700)
         calculator.load()
+        early_download(calculator, engine)
         focus_at_start(calculator, engine)
         calculator.load()
         calculator.screenshot(shots, f'{engine}-start')
@@ -380,6 +394,7 @@ def main():
             where = f'{scale}x'
             calculator = Calculator(browser, server.url, 1024, 700, scale)
             calculator.load()
+            early_download(calculator, where)
             calculator.screenshot(shots, f'{where}-start')
             whole_and_sharp(calculator, where)
             designed_state(calculator, where)
