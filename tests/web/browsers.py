@@ -215,6 +215,45 @@ class Page:
         self.evaluate(f"document.getElementById('vfe-probe').value = {text!r}")
         (self.tap if self.mobile else self.click)(x, y)
 
+    def computed_roles(self, elements):
+        """The role and the name that the engine computes for each element that the
+        JavaScript expression ELEMENTS gives, through WebDriver's Get Computed Role and Label."""
+        return [(e.aria_role, e.accessible_name)
+                for e in self.driver.execute_script(f'return [...({elements})];')]
+
+    def accessibility_tree(self):
+        """What Chromium's accessibility tree, the one that screen readers read, holds: a node
+        for each that is not ignored, with its role, name, value, checked state, its place on
+        the page and whether it lies in a window of the program (a region or a dialog)."""
+        self.call('Accessibility.enable')
+        nodes = self.call('Accessibility.getFullAXTree')['nodes']
+        by_id = {node['nodeId']: node for node in nodes}
+        found = []
+
+        def walk(node, in_window):
+            if not node.get('ignored'):
+                role = node.get('role', {}).get('value', '')
+                item = {'role': role, 'name': node.get('name', {}).get('value', ''),
+                        'value': str(node.get('value', {}).get('value', '')), 'box': None,
+                        'checked': next((p['value'].get('value') for p in node.get('properties', [])
+                                         if p['name'] == 'checked'), None),
+                        'in_window': in_window}
+                if 'backendDOMNodeId' in node:
+                    try:
+                        quad = self.call('DOM.getBoxModel',
+                                         backendNodeId=node['backendDOMNodeId'])['model']['border']
+                        item['box'] = [quad[0], quad[1], quad[2] - quad[0], quad[5] - quad[1]]
+                    except Exception:  # noqa: BLE001 - a node with no box of its own
+                        pass
+                found.append(item)
+                in_window = in_window or role in ('region', 'dialog', 'alertdialog')
+            for child in node.get('childIds', []):
+                if child in by_id:
+                    walk(by_id[child], in_window)
+
+        walk(nodes[0], False)
+        return found
+
     def screenshot(self, path):
         self.driver.save_screenshot(path)
 
@@ -274,6 +313,17 @@ class FirefoxPage(Page):
 
     def messages(self):
         return []
+
+    def locate_accessible(self, role, name, root):
+        """How many nodes under the node that the JavaScript expression ROOT gives have the
+        role and the name, as Firefox's accessibility tree computes them (WebDriver BiDi's
+        accessibility locator, which does not search shadow trees from the document)."""
+        start = self._command('script.evaluate', expression=root, awaitPromise=False,
+                              target={'context': self._context})['result']['sharedId']
+        return len(self._command('browsingContext.locateNodes', context=self._context,
+                                 startNodes=[{'sharedId': start}],
+                                 locator={'type': 'accessibility',
+                                          'value': {'role': role, 'name': name}})['nodes'])
 
     def _perform(self, source):
         self._command('input.performActions', context=self._context, actions=[source])

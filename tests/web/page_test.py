@@ -53,9 +53,11 @@ DESCRIBE = r"""(() => {
     const items = [...w.querySelectorAll('.qt-window-a11y-container *')]
       .filter(e => e.getClientRects().length && e.getBoundingClientRect().width > 0)
       .map(e => ({tag: e.tagName, type: e.type || '', role: e.getAttribute('role') || '',
-                  text: e.tagName === 'TEXTAREA' ? e.value : e.innerText, checked: !!e.checked,
-                  box: box(e)}));
+                  text: e.innerText, checked: !!e.checked, box: box(e)}));
+    const buttons = [...w.querySelectorAll('.title-bar .action-button')]
+      .filter(e => e.getClientRects().length).map(box);
     return {title: name ? name.innerText : '', titleWhole: name ? name.scrollWidth <= name.clientWidth : false,
+            titleFont: name ? getComputedStyle(name).fontFamily : '', buttons,
             box: box(w), canvas: box(canvas), pixels: [canvas.width, canvas.height], items};
   });
 })()""".replace('ROOT', ROOT)
@@ -87,16 +89,7 @@ class Calculator:
             time.sleep(0.3)
 
     def windows(self):
-        windows = self.page.evaluate(DESCRIBE)
-        # Qt's accessibility layer places its elements at the windows' designed sizes, whatever
-        # the scale factor: each is put where the canvas draws its widget.
-        for window in windows:
-            cx, cy = window['canvas'][:2]
-            for item in window['items']:
-                x, y, w, h = item['box']
-                item['box'] = [cx + (x - cx) * self.factor, cy + (y - cy) * self.factor,
-                               w * self.factor, h * self.factor]
-        return windows
+        return self.page.evaluate(DESCRIBE)
 
     def main(self):
         return self.windows()[0]
@@ -107,7 +100,7 @@ class Calculator:
     def rows(self):
         """The labels of the quantity rows that show, from the top, as their pixels tell: the
         accessibility layer keeps hidden widgets, and reorders what changes."""
-        labels = sorted((i for i in self._items() if i['tag'] == 'TEXTAREA'
+        labels = sorted((i for i in self._items() if i['tag'] == 'DIV'
                          and i['text'] in ('M =', 'rho o over rho =', 'Po/P =', 'To/T =')),
                         key=lambda i: i['box'][1])
         return [label['text'] for label in labels if self._drawn(label['box'])]
@@ -129,7 +122,7 @@ class Calculator:
 
     def _box_of(self, label):
         items = self._items()
-        found = [i['box'] for i in items if i['tag'] == 'TEXTAREA' and i['text'] == label]
+        found = [i['box'] for i in items if i['tag'] == 'DIV' and i['text'] == label]
         if not found:
             raise AssertionError(f'no label "{label}"')
         lx, ly, lw, lh = found[0]
@@ -197,7 +190,7 @@ class Calculator:
         windows = self.windows()
         if len(windows) < 2 or windows[-1]['title'] == 'About':
             return None
-        texts = [i['text'] for i in windows[-1]['items'] if i['tag'] == 'TEXTAREA']
+        texts = [i['text'] for i in windows[-1]['items'] if i['tag'] == 'DIV' and i['text']]
         return windows[-1]['title'], ' '.join(texts)
 
     def wait_for_message(self):
@@ -229,6 +222,13 @@ def whole_and_sharp(calculator, where):
           f'{where}: the window is drawn in device pixels ({window["pixels"]} at {calculator.scale})')
     check(window['title'] == CAPTION and window['titleWhole'],
           f'{where}: the title bar shows the whole caption "{window["title"]}"')
+    font = calculator.page.evaluate('getComputedStyle(document.body).fontFamily')
+    check(window['titleFont'] == font,
+          f'{where}: the title is in the page\'s sans-serif font ({window["titleFont"]})')
+    sizes = sorted({round(d) for b in window['buttons'] for d in b[2:]})
+    check(sizes == ([44] if calculator.mobile else [18]),
+          f'{where}: the title bar\'s buttons are {"44" if calculator.mobile else "18"} CSS pixels '
+          f'square ({sizes})')
 
 
 def designed_state(calculator, where):
@@ -343,6 +343,144 @@ def keyboard_alone(calculator, where):
           f'{where}: typing M = 1 and pressing the button with Space gives 1, 1.8929, 1.2 and 1.5774')
 
 
+# What a screen reader finds of the main window: each control's role, name and value at start,
+# and where the design draws it in the client area, under the menu bar, in CSS pixels at the
+# designed size (x, y, width, height). The labels are text, with the place of their text.
+CONTROLS = (
+    ('StaticText', 'gamma =', None, (16, 24)),
+    ('textbox', 'ratio of specific heats gamma', '1.4', (40, 24, 33, 19)),
+    ('radiogroup', 'Input Option', None, None),
+    ('radio', 'M', None, (16, 80, 41, 17)),
+    ('radio', 'Po/P', None, (16, 112, 49, 17)),
+    ('radio', 'To/T', None, (16, 144, 49, 13)),
+    ('StaticText', 'M =', None, (112, 24)),
+    ('textbox', 'Mach number', '0', (152, 24, 49, 19)),
+    ('StaticText', 'rho o over rho =', None, (112, 48)),
+    ('textbox', 'stagnation to static density ratio', '1', (152, 48, 49, 19)),
+    ('StaticText', 'Po/P =', None, (112, 72)),
+    ('textbox', 'stagnation to static pressure ratio', '1', (152, 72, 49, 19)),
+    ('StaticText', 'To/T =', None, (112, 96)),
+    ('textbox', 'stagnation to static temperature ratio', '1', (152, 96, 49, 19)),
+    ('button', 'Choose an input option', None, (104, 136, 105, 33)),
+    ('menuitem', 'About', None, None),
+    ('region', CAPTION, None, None),
+    ('image', 'Maximize', None, None),
+    ('image', 'Close', None, None),
+)
+# Roles that a screen reader announces by their name.
+NAMED_ROLES = ('textbox', 'radio', 'checkbox', 'button', 'menuitem', 'image', 'region', 'dialog',
+               'alertdialog', 'radiogroup')
+
+
+def accessible(calculator, where):
+    """The main window in Chromium's accessibility tree: every control with its role, name
+    and value, over the control as drawn; the labels as text; nothing nameless; the field
+    that takes the typing named after the box that has the focus."""
+    tree = calculator.page.accessibility_tree()
+    window = calculator.main()
+    cx, cy, cw, ch = window['canvas']
+    factor = cw / CLIENT[0]
+    menu = ch / factor - CLIENT[1]
+    for role, name, value, place in CONTROLS:
+        # The title bar's images lie outside the window's region, with the field that takes
+        # the typing, which has the name of a box.
+        nodes = [n for n in tree if n['role'] == role and n['name'] == name
+                 and (n['in_window'] or role in ('image', 'region'))]
+        found = nodes[0] if len(nodes) == 1 else None
+        check(found is not None and (value is None or found['value'] == value),
+              f'{where}: a {role} "{name}"' + (f' = "{value}"' if value else '')
+              + f' ({[(n["role"], n["name"], n["value"]) for n in nodes]})')
+        if found and place:
+            expected = [cx + place[0] * factor, cy + (menu + place[1]) * factor]
+            expected += [d * factor for d in place[2:]]
+            box = found['box'] or []
+            check(len(box) == 4 and all(abs(b - e) <= 1.5 for b, e in zip(box, expected)),
+                  f'{where}: the {role} "{name}" lies over the control as drawn '
+                  f'({[round(b) for b in box]}, drawn at {[round(e) for e in expected]})')
+    nameless = [n['role'] for n in tree if n['role'] in NAMED_ROLES and not n['name'].strip()]
+    labels = [n['value'] for n in tree if n['role'] == 'textbox' and n['value'].endswith(' =')]
+    check(not nameless and not labels,
+          f'{where}: nothing nameless, no label as a text box ({nameless}, {labels})')
+    field = [n['name'] for n in tree if n['role'] == 'textbox' and not n['in_window']]
+    check(field == ['stagnation to static density ratio'],
+          f'{where}: the field that takes the typing has the name of the box with the focus '
+          f'({field})')
+
+
+def accessible_elsewhere(calculator, engine):
+    """The roles and names of the main window's controls as Firefox and WebKit compute them,
+    as far as their drivers tell: Firefox's accessibility locator finds each once; WebKit
+    gives the role and the name of each element of the mirror."""
+    wanted = [(role, name) for role, name, _, _ in CONTROLS
+              if role not in ('StaticText', 'image', 'region')]
+    window = ROOT + ".querySelector('.qt-window-a11y-container')"
+    if engine == 'firefox':
+        counts = [calculator.page.locate_accessible(role, name, ROOT) for role, name in wanted]
+        check(counts == [1] * len(wanted),
+              f'{engine}: each control once with its role and name ({list(zip(wanted, counts))})')
+        return
+    found = calculator.page.computed_roles(f"[{window}, ...{window}.querySelectorAll('*')]")
+    missing = [w for w in wanted + [('region', CAPTION)] if found.count(w) != 1]
+    labels = [name for role, name in found if role == 'textbox' and name.endswith(' =')]
+    check(not missing and not labels,
+          f'{engine}: each control once with its role and name, no label as a text box '
+          f'({missing}, {labels})')
+
+
+def accessible_results(calculator, where):
+    """After a calculation the chosen option reads as checked and the boxes read their
+    results; a failure's message is announced, as an alert."""
+    calculator.enter(1, 'Po/P =', '2')
+    tree = calculator.page.accessibility_tree()
+    chosen = [n['name'] for n in tree if n['role'] == 'radio' and n['checked'] == 'true']
+    values = {n['name']: n['value'] for n in tree if n['role'] == 'textbox' and n['in_window']}
+    check(chosen == ['Po/P'] and values.get('Mach number') == '1.0465'
+          and values.get('stagnation to static density ratio') == '1.6407',
+          f'{where}: Po/P reads as chosen, the boxes as their results ({chosen}, {values})')
+    calculator.type_into('Po/P =', '0.5')
+    calculator.page.key('Enter')
+    calculator.wait_for_message()
+    tree = calculator.page.accessibility_tree()
+    dialogs = [n['name'] for n in tree if n['role'] == 'alertdialog']
+    # An alert is announced by its text, the text node in it.
+    alerts = [tree[i + 1]['name'] for i, n in enumerate(tree[:-1]) if n['role'] == 'alert']
+    check(dialogs == [TITLE] and len(alerts) == 1 and alerts[0].startswith('No Mach number gives'),
+          f'{where}: the failure\'s message is an alert dialog named "{TITLE}" that announces '
+          f'it ({dialogs}, {[a[:30] for a in alerts]})')
+    calculator.page.key('Enter')
+    time.sleep(0.3)
+
+
+def no_remnants(touch, where):
+    """After a tap on M the places of the three rows that it hides show the frame's background
+    alone, at a scale factor that is not a whole number too."""
+    touch.choose(0)
+    time.sleep(0.5)
+    rows = [touch._box_of(label) for label in ('rho o over rho =', 'Po/P =', 'To/T =')]
+    rows += [next(i['box'] for i in touch._items() if i['tag'] == 'DIV' and i['text'] == label)
+             for label in ('rho o over rho =', 'Po/P =', 'To/T =')]
+    left, top = min(b[0] for b in rows), min(b[1] for b in rows)
+    right = max(b[0] + b[2] for b in rows)
+    bottom = max(b[1] + b[3] for b in rows)
+    other, total = touch.page.evaluate(r"""(() => {
+      const canvas = ROOT.querySelector('.qt-window canvas');
+      const at = canvas.getBoundingClientRect(), scale = canvas.width / at.width;
+      const x = Math.ceil((LEFT - at.x) * scale), y = Math.ceil((TOP - at.y) * scale);
+      const data = canvas.getContext('2d').getImageData(
+        x, y, Math.floor((RIGHT - at.x) * scale) - x, Math.floor((BOTTOM - at.y) * scale) - y).data;
+      const count = new Map();
+      for (let i = 0; i < data.length; i += 4) {
+        const key = data[i] << 16 | data[i + 1] << 8 | data[i + 2];
+        count.set(key, (count.get(key) || 0) + 1);
+      }
+      const background = Math.max(...count.values());
+      return [data.length / 4 - background, data.length / 4];
+    })()""".replace('ROOT', ROOT).replace('LEFT', str(left)).replace('TOP', str(top))
+        .replace('RIGHT', str(right)).replace('BOTTOM', str(bottom)))
+    check(other == 0, f'{where}: the hidden rows leave nothing behind ({other} of {total} device '
+                      'pixels differ from the background)')
+
+
 def early_download(calculator, where):
     """At a first visit the program's code is asked for as the page is read, before the
     scripts that use it have arrived, and only once."""
@@ -369,6 +507,7 @@ def every_engine(engine, url, shots):
         calculator.load()
         calculator.screenshot(shots, f'{engine}-start')
         whole_and_sharp(calculator, engine)
+        accessible_elsewhere(calculator, engine)
         designed_state(calculator, engine)
         calculations(calculator, engine, shots)
     finally:
@@ -397,8 +536,10 @@ def main():
             early_download(calculator, where)
             calculator.screenshot(shots, f'{where}-start')
             whole_and_sharp(calculator, where)
+            accessible(calculator, where)
             designed_state(calculator, where)
             calculations(calculator, where, shots)
+            accessible_results(calculator, where)
 
         calculator = Calculator(browser, server.url, 1024, 700)
         calculator.load()
@@ -407,34 +548,40 @@ def main():
         calculator.load()
         keyboard_alone(calculator, 'keyboard')
 
-        # A touch screen: the windows as wide as the page allows, 8 CSS pixels to spare on each
-        # side, at most 2.5 times their size; the on-screen keyboard, which comes up where a
-        # text field has the browser's focus, only for a box.
-        # At 2 device pixels to a CSS pixel the scale goes by halves, so that Qt draws whole
-        # device pixels: 1.5 on the phone, whose page would take 1.52.
-        for where, width, height, factor in (('phone', 360, 640, 1.5),
-                                             ('tablet', 810, 1080, 2.5)):
-            touch = Calculator(browser, server.url, width, height, 2, mobile=True, factor=factor)
+        # A touch screen: the windows as large as the page allows for the About window, the
+        # widest, with 4 CSS pixels to spare on each side, at most 2.5 times their size; the
+        # on-screen keyboard, which comes up where a text field has the browser's focus, only
+        # for a box. A phone at 3 device pixels to a CSS pixel checks the size and what is
+        # drawn alone.
+        for where, width, height, ratio in (('phone', 360, 640, 2), ('phone at 3', 360, 640, 3),
+                                            ('tablet', 810, 1080, 2)):
+            factor = min(2.5, (width - 16) / about_width[0])
+            touch = Calculator(browser, server.url, width, height, ratio, mobile=True,
+                               factor=factor)
             touch.load()
             touch.screenshot(shots, f'{where}-start')
             check(touch.page.evaluate('document.documentElement.scrollWidth') <= width,
                   f'{where}: the page fits {width} CSS pixels without zooming out')
             whole_and_sharp(touch, where)
-            if where == 'phone':
+            if width == 360:
                 x, _, w, _ = touch.main()['box']
-                check(8 <= x <= 8 + CLIENT[0] / 4 and abs(x + w / 2 - width / 2) <= 1,
-                      f'{where}: the main window spares 8 CSS pixels or a little more on each side, '
-                      f'as the scale allows ({x:.0f}, {w:.0f})')
+                check(w >= 320 and abs(x + w / 2 - width / 2) <= 1,
+                      f'{where}: the main window takes at least 320 of the page\'s 360 CSS '
+                      f'pixels, in its middle ({x:.0f}, {w:.0f})')
+            no_remnants(touch, where)
+            if ratio == 3:
+                continue
+            if where == 'phone':
+                touch.load()
+                accessible(touch, where)
             touch_keyboard(touch, where)
             touch.screenshot(shots, f'{where}-po-p-2')
             touch.about()
             touch.page.wait_for(f"{WINDOWS}.length === 2", 10, 'the About window')
-            # The About window is wider than the main window by design: on the phone its frame
-            # may pass the page's edge, never what it says.
-            x, _, about, _ = touch.windows()[1]['canvas']
-            check(abs(about - factor * about_width[0]) <= 2 * factor and x >= 0 and x + about <= width,
-                  f'{where}: the About window grows with the main window, all it says on the page '
-                  f'({about:.0f} CSS pixels wide, {about_width[0]:.0f} with a mouse)')
+            x, _, w, _ = touch.windows()[1]['canvas']
+            check(abs(w - factor * about_width[0]) <= 2 and x >= 0 and x + w <= width,
+                  f'{where}: the About window grows with the main window, all it says on the '
+                  f'page ({x:.0f}, {w:.0f} CSS pixels wide, {about_width[0]:.0f} with a mouse)')
             touch.screenshot(shots, f'{where}-about')
 
         # Offline: once the service worker has kept the files, the page needs no server.
