@@ -17,7 +17,7 @@ set(PROGRAM_FETCH "self.programCode = fetch(document.currentScript.dataset.code)
 string(SHA256 digest "${PROGRAM_FETCH}")
 set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
 set(PROGRAM_FETCH_HASH "sha256-")
-# Three bytes, six hex digits, at a time make four characters; the 32nd byte is left over.
+# Three bytes, six hex digits, at a time make four characters; the last two bytes make three.
 foreach(at RANGE 0 59 6)
     string(SUBSTRING ${digest} ${at} 6 bytes)
     math(EXPR bits "0x${bytes}")
