@@ -58,6 +58,8 @@ PHONE_NETWORK = {'offline': False, 'latency': 562.5,
                  'downloadThroughput': 1474.56 * 1024 / 8, 'uploadThroughput': 675 * 1024 / 8}
 PHONE_SCREEN = {'width': 412, 'height': 823, 'deviceScaleFactor': 1.75, 'mobile': True}
 
+PAGES = (('program', 'the program'), ('bare', 'bare Qt window'))
+
 
 def brotli(path):
     return subprocess.run(['brotli', '-q', '11', '-c', path], check=True,
@@ -172,9 +174,9 @@ def first_visit(url):
 
 def table(times, unit, scale, digits):
     medians = {name: statistics.median(values) for name, values in times.items()}
-    print(f'| Page | median | range | ratio |')
+    print('| Page | median | range | ratio |')
     print('|---|---:|---:|---:|')
-    for name, label in (('program', 'the program'), ('bare', 'bare Qt window')):
+    for name, label in PAGES:
         values = times[name]
         print(f'| {label} | {medians[name] / scale:.{digits}f} {unit} '
               f'| {min(values) / scale:.{digits}f} to {max(values) / scale:.{digits}f} {unit} '
@@ -216,7 +218,7 @@ def main():
               'the CPU 4 times slower, 412 x 823 at 1.75.\n')
         table(phone, 's', 1000, 1)
         print()
-        for name, label in (('program', 'the program'), ('bare', 'bare Qt window')):
+        for name, label in PAGES:
             asked = statistics.median(w[0] for w in wasm[name]) / 1000
             arrived = statistics.median(w[1] for w in wasm[name]) / 1000
             requests = max(w[2] for w in wasm[name])
