@@ -4,9 +4,7 @@
 #include "form_main.h"
 
 #include "build_info.h"
-#include "failure_message.h"
 #include "flow/isentropic.h"
-#include "number_text.h"
 #include "ui/about_window/form_about.h"
 #include "ui/twips.h"
 #include "wrapping_button.h"
@@ -21,6 +19,8 @@
 #include <QRadioButton>
 
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -64,11 +64,6 @@ void describe(QLabel *label, QLineEdit *box, const QString &fullName,
         label->setAccessibleName(spokenLabel);
 }
 
-std::string boxText(const QLineEdit *box)
-{
-    return box->text().toStdString();
-}
-
 // Only the palette changes, so fonts, frames and sizes stay as they are. The text colour is set
 // with the background so that the box stays readable under a dark desktop palette.
 void paint(QLineEdit *box, const QColor &background)
@@ -77,16 +72,6 @@ void paint(QLineEdit *box, const QColor &background)
     palette.setColor(QPalette::Base, background);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
-}
-
-constexpr QColor inputColour(255, 255, 255);
-constexpr QColor resultColour(200, 200, 200);
-
-// The leading digits matter most, so a result longer than its box shows from its start.
-void showResult(QLineEdit *box, double value)
-{
-    box->setText(QString::fromStdString(ShowNumber(value)));
-    box->setCursorPosition(0);
 }
 
 } // namespace
@@ -192,93 +177,96 @@ Form_Main::Form_Main(QWidget *parent)
 
 Form_Main::~Form_Main() = default;
 
-std::array<Form_Main::QuantityRow, 4> Form_Main::rows() const
+QWidget *Form_Main::widget(window_rules::Control control) const
 {
-    return {{{.label = Label_M, .box = Text_M},
-             {.label = Label_PoP, .box = Text_PoP},
-             {.label = Label_ToT, .box = Text_ToT},
-             {.label = Label_RoR, .box = Text_RoR}}};
+    using window_rules::Control;
+    switch (control) {
+    case Control::Label_M:
+        return Label_M;
+    case Control::Label_PoP:
+        return Label_PoP;
+    case Control::Label_ToT:
+        return Label_ToT;
+    case Control::Label_RoR:
+        return Label_RoR;
+    case Control::Text_M:
+        return Text_M;
+    case Control::Text_PoP:
+        return Text_PoP;
+    case Control::Text_ToT:
+        return Text_ToT;
+    case Control::Text_RoR:
+        return Text_RoR;
+    case Control::Command1:
+        break;
+    }
+    return Command1;
 }
 
-std::array<Form_Main::InputOption, 3> Form_Main::inputOptions() const
+void Form_Main::apply(const std::vector<window_rules::Change> &changes)
 {
-    return {{{.button = Option_M, .box = Text_M, .known = flow::Known::M},
-             {.button = Option_PoP, .box = Text_PoP, .known = flow::Known::PoP},
-             {.button = Option_ToT, .box = Text_ToT, .known = flow::Known::ToT}}};
+    using Kind = window_rules::Change::Kind;
+    for (const window_rules::Change &change : changes) {
+        QWidget *const target = widget(change.control);
+        auto *const box = qobject_cast<QLineEdit *>(target);
+        switch (change.kind) {
+        case Kind::Show:
+        case Kind::Hide:
+            target->setVisible(change.kind == Kind::Show);
+            break;
+        case Kind::Text:
+            if (box != nullptr) {
+                box->setText(QString::fromStdString(change.text));
+                // The leading digits matter most: a result longer than its box shows from its
+                // start.
+                box->setCursorPosition(0);
+            } else {
+                Command1->setText(QString::fromStdString(change.text));
+            }
+            break;
+        case Kind::Background:
+            paint(box, QColor(change.colour.red, change.colour.green, change.colour.blue));
+            break;
+        case Kind::Message:
+            showMessage(QString::fromStdString(change.text));
+            break;
+        }
+    }
 }
 
 void Form_Main::Option_M_Click()
 {
-    showInputForm(Text_M);
+    apply(window_rules::chooseOption(flow::Known::M));
 }
 
 void Form_Main::Option_PoP_Click()
 {
-    showInputForm(Text_PoP);
+    apply(window_rules::chooseOption(flow::Known::PoP));
 }
 
 void Form_Main::Option_ToT_Click()
 {
-    showInputForm(Text_ToT);
-}
-
-// The three option handlers alike, but for the row of their quantity.
-void Form_Main::showInputForm(QLineEdit *input)
-{
-    const auto quantityRows = rows();
-    for (const QuantityRow &row : quantityRows)
-        row.label->setVisible(row.box == input);
-    for (const QuantityRow &row : quantityRows)
-        row.box->setVisible(row.box == input);
-    input->setText(QStringLiteral(" "));
-    for (const QuantityRow &row : quantityRows)
-        paint(row.box, row.box == input ? inputColour : resultColour);
-    Command1->setText(QStringLiteral("Input value then CLICK"));
+    apply(window_rules::chooseOption(flow::Known::ToT));
 }
 
 void Form_Main::Command1_Click()
 {
     // At most one option is on; they are read in the order M, Po/P, To/T.
-    const auto options = inputOptions();
-    const InputOption *chosen = nullptr;
-    for (const InputOption &option : options) {
-        if (option.button->isChecked()) {
-            chosen = &option;
+    const std::array<std::pair<const QRadioButton *, flow::Known>, 3> options = {
+        {{Option_M, flow::Known::M},
+         {Option_PoP, flow::Known::PoP},
+         {Option_ToT, flow::Known::ToT}}};
+    std::optional<flow::Known> chosen;
+    for (const auto &[button, known] : options) {
+        if (button->isChecked()) {
+            chosen = known;
             break;
         }
     }
-    if (chosen == nullptr) {
-        showMessage(QStringLiteral("choose an input parameter"));
-        return;
-    }
-
-    const double gama = ReadNumber(boxText(Text_gama));
-
-    const auto quantityRows = rows();
-    for (const QuantityRow &row : quantityRows)
-        row.label->setVisible(true);
-    for (const QuantityRow &row : quantityRows)
-        row.box->setVisible(true);
-
-    const QLineEdit *input = chosen->box;
-    const flow::Known known = chosen->known;
-    const double value = ReadNumber(boxText(input));
-    const flow::Result<flow::FlowState> state = flow::calculate(gama, known, value);
-    if (!state) {
-        // No result of an earlier click may stand beside the input as if it were its result,
-        // so the three result boxes are emptied; the input and gamma stay as the user typed.
-        for (const QuantityRow &row : quantityRows) {
-            if (row.box != input)
-                row.box->clear();
-        }
-        showMessage(QString::fromStdString(failureMessage(state.error(), known, gama, value)));
-        return;
-    }
-
-    showResult(Text_M, state->M);
-    showResult(Text_PoP, state->PoP);
-    showResult(Text_ToT, state->ToT);
-    showResult(Text_RoR, state->RoR);
+    const auto *input =
+        chosen ? qobject_cast<const QLineEdit *>(widget(window_rules::boxOf(*chosen))) : nullptr;
+    apply(window_rules::calculate(chosen, Text_gama->text().toStdString(),
+                                  input != nullptr ? input->text().toStdString() : std::string()));
 }
 
 void Form_Main::Mn_About_Click()

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "flow/isentropic.h"
+#include "window_rules.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Form_About;
 class QAction;
@@ -30,23 +32,10 @@ public:
     Form_Main &operator=(const Form_Main &) = delete;
 
 private:
-    // A label and its text box; the handlers always take the rows in the order M, Po/P, To/T,
-    // rho_o/rho, which is not their order on screen.
-    struct QuantityRow
-    {
-        QLabel *label;
-        QLineEdit *box;
-    };
-    [[nodiscard]] std::array<QuantityRow, 4> rows() const;
-
-    // An option button, the box of its quantity, and that quantity, in the order M, Po/P, To/T.
-    struct InputOption
-    {
-        QRadioButton *button;
-        QLineEdit *box;
-        flow::Known known;
-    };
-    [[nodiscard]] std::array<InputOption, 3> inputOptions() const;
+    // The widget of each control that the handlers change.
+    [[nodiscard]] QWidget *widget(window_rules::Control control) const;
+    // Applies what a handler decided, in its order.
+    void apply(const std::vector<window_rules::Change> &changes);
 
     // The handlers of the option buttons turning on: the window becomes an input form for
     // their quantity.
@@ -56,7 +45,6 @@ private:
     void Command1_Click();
     void Mn_About_Click();
 
-    void showInputForm(QLineEdit *input);
     void showMessage(const QString &text);
 
     QGroupBox *Frame3;
