@@ -1,46 +1,52 @@
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-# Completes the page's folder once the program is linked: the program's .js and .wasm and Qt's
-# loader beside the page, the page with the size of the .wasm, and the service worker with the
-# list of files to keep offline and a cache name that changes whenever one of them does.
-foreach(path ${PROGRAM})
-    get_filename_component(name ${path} NAME)
-    file(COPY_FILE ${path} ${SITE}/${name} ONLY_IF_DIFFERENT)
-endforeach()
-file(SIZE ${WASM} WASM_SIZE)
+# Writes the page's folder once the module is linked: the page with its style and script inside
+# it (one request fewer on a slow network) and a Content-Security-Policy that allows those two
+# by their hashes, the module, the icons, the manifest, and the service worker with the list of
+# files to keep offline and a cache name that changes whenever one of them does.
 
-# The page's one script of its own in the page: it asks for the program's code as the page is
-# read, sooner than any script file could (a <link rel="preload"> would do in Chromium and
-# Firefox, but WebKit downloads the code a second time for page.js's fetch). The
-# Content-Security-Policy allows it by the base64 of its SHA-256.
-set(PROGRAM_FETCH "self.programCode = fetch(document.currentScript.dataset.code);")
-string(SHA256 digest "${PROGRAM_FETCH}")
-set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
-set(PROGRAM_FETCH_HASH "sha256-")
-# Three bytes, six hex digits, at a time make four characters; the last two bytes make three.
-foreach(at RANGE 0 59 6)
-    string(SUBSTRING ${digest} ${at} 6 bytes)
-    math(EXPR bits "0x${bytes}")
-    foreach(shift 18 12 6 0)
+# The base64 of the SHA-256 of TEXT, as a Content-Security-Policy names an inline element.
+function(csp_hash text out)
+    string(SHA256 digest "${text}")
+    set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    set(hash "sha256-")
+    # Three bytes, six hex digits, at a time make four characters; the last two bytes make
+    # three, and the padding.
+    foreach(at RANGE 0 59 6)
+        string(SUBSTRING ${digest} ${at} 6 bytes)
+        math(EXPR bits "0x${bytes}")
+        foreach(shift 18 12 6 0)
+            math(EXPR index "(${bits} >> ${shift}) & 63")
+            string(SUBSTRING ${alphabet} ${index} 1 character)
+            string(APPEND hash ${character})
+        endforeach()
+    endforeach()
+    string(SUBSTRING ${digest} 60 4 bytes)
+    math(EXPR bits "0x${bytes} << 2")
+    foreach(shift 12 6 0)
         math(EXPR index "(${bits} >> ${shift}) & 63")
         string(SUBSTRING ${alphabet} ${index} 1 character)
-        string(APPEND PROGRAM_FETCH_HASH ${character})
+        string(APPEND hash ${character})
     endforeach()
-endforeach()
-string(SUBSTRING ${digest} 60 4 bytes)
-math(EXPR bits "0x${bytes} << 2")
-foreach(shift 12 6 0)
-    math(EXPR index "(${bits} >> ${shift}) & 63")
-    string(SUBSTRING ${alphabet} ${index} 1 character)
-    string(APPEND PROGRAM_FETCH_HASH ${character})
-endforeach()
-string(APPEND PROGRAM_FETCH_HASH "=")
-set(CACHE_FILES "'./', 'index.html', 'sw.js'")
-set(digests "")
+    set(${out} "'${hash}='" PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY ${SITE})
+file(COPY_FILE ${MODULE} ${SITE}/${VFE_PROGRAM}.wasm ONLY_IF_DIFFERENT)
+file(COPY_FILE ${ICONS}/app.svg ${SITE}/icon.svg ONLY_IF_DIFFERENT)
+file(COPY_FILE ${ICONS}/web-192.png ${SITE}/icon-192.png ONLY_IF_DIFFERENT)
+configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
+
+file(READ ${SOURCE}/page.css PAGE_STYLE)
+file(READ ${SOURCE}/page.js PAGE_SCRIPT)
+csp_hash("${PAGE_STYLE}" STYLE_HASH)
+csp_hash("${PAGE_SCRIPT}" SCRIPT_HASH)
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
-foreach(path ${SITE}/index.html ${FILES} ${PROGRAM})
-    get_filename_component(name ${path} NAME)
-    file(SHA256 ${path} digest)
+
+set(CACHE_FILES "'./', 'index.html'")
+set(digests "")
+foreach(name index.html ${VFE_PROGRAM}.wasm icon.svg icon-192.png manifest.webmanifest)
+    file(SHA256 ${SITE}/${name} digest)
     string(APPEND digests "${digest} ${name}\n")
     if(NOT name STREQUAL "index.html")
         string(APPEND CACHE_FILES ", '${name}'")

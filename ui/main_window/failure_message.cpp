@@ -6,6 +6,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#ifdef __EMSCRIPTEN__
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#endif
 
 namespace {
 
@@ -23,12 +28,51 @@ const char *quantityName(flow::Known known)
 }
 
 // The shortest text that reads back as the same double, so a message never shows a typed
-// 0.99999 as a rounded 1.
+// 0.99999 as a rounded 1: in fixed or scientific form, whichever is shorter, as to_chars writes it.
 std::string exact(double x)
 {
     std::array<char, 32> buffer {};
+#ifdef __EMSCRIPTEN__
+    // On the web page to_chars would bring its tables for exact decimals of large integers,
+    // 110 KB, for a message; snprintf and strtod are there already. The shortest digits are
+    // the fewest that read back as x, correctly rounded.
+    if (!std::isfinite(x))
+        return {buffer.data(),
+                static_cast<std::size_t>(std::snprintf(buffer.data(), buffer.size(), "%g", x))};
+    int precision = 0;
+    do {
+        std::snprintf(buffer.data(), buffer.size(), "%.*e", precision++, x);
+    } while (precision < 17 && std::strtod(buffer.data(), nullptr) != x);
+    // [-]d[.ddd]e±XX
+    const std::string_view text(buffer.data());
+    const std::size_t e = text.find('e');
+    const bool negative = text.front() == '-';
+    std::string digits(text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)));
+    if (digits.size() > 1)
+        digits.erase(1, 1);
+    const int exponent = std::atoi(buffer.data() + e + 1);
+    const auto count = static_cast<int>(digits.size());
+
+    std::string scientific = digits.substr(0, 1);
+    if (count > 1)
+        scientific += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    scientific += exponent < 0 ? "e-" : "e+";
+    scientific += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+
+    std::string fixed;
+    if (exponent < 0)
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    else if (exponent + 1 >= count)
+        fixed = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    else
+        fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "."
+            + digits.substr(static_cast<std::size_t>(exponent + 1));
+    return (negative ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
+#else
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
     return {buffer.data(), written.ptr};
+#endif
 }
 
 std::string negativeSquareRoot(flow::Known known, double gama, double value)

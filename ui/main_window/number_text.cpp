@@ -19,6 +19,14 @@
 #define VFE_READ_WITH_FROM_CHARS
 #endif
 
+// On the web page no locale is ever set, so snprintf writes "." as the decimal point; there it
+// writes the results instead of to_chars with a precision, whose tables would be 38 KB of the
+// page's 60 KB (brotli), for the same texts: to_chars with a precision is defined as printf.
+#ifdef __EMSCRIPTEN__
+#define VFE_SHOW_WITH_PRINTF
+#include <cstdio>
+#endif
+
 namespace {
 
 bool isBlank(char c)
@@ -162,6 +170,14 @@ std::string ShowNumber(double x)
     // The exact binary value rounded to 4 decimals, ties to even: at most a sign, 309 integer
     // digits, the point and 4 decimals.
     std::array<char, 320> buffer {};
+#ifdef VFE_SHOW_WITH_PRINTF
+    const auto fixedSize = std::snprintf(buffer.data(), buffer.size(), "%.4f", x);
+    const double rounded = ReadNumber({buffer.data(), static_cast<std::size_t>(fixedSize)});
+    if (rounded == 0)
+        return "0";
+    const auto generalSize = std::snprintf(buffer.data(), buffer.size(), "%.15g", rounded);
+    return {buffer.data(), static_cast<std::size_t>(generalSize)};
+#else
     char *const fixed =
         std::to_chars(buffer.data(), buffer.end(), x, std::chars_format::fixed, 4).ptr;
     const double rounded = ReadNumber({buffer.data(), fixed});
@@ -172,4 +188,5 @@ std::string ShowNumber(double x)
     char *const general =
         std::to_chars(buffer.data(), buffer.end(), rounded, std::chars_format::general, 15).ptr;
     return {buffer.data(), general};
+#endif
 }
