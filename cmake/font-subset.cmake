@@ -6,7 +6,7 @@
 # the messages, with the replacement character. Its names, hinting, kerning and layout
 # features stay as they were, so that what it draws is drawn as before to the pixel; a
 # character outside it shows as the font's own box, as one outside the whole font did.
-# The windows of the web page and of the Windows program carry such a subset of DejaVu Sans.
+# The Windows program carries such a subset of DejaVu Sans.
 # Usage: cmake -DFONT=font.ttf -DOUTPUT=subset.ttf -P cmake/font-subset.cmake
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 execute_process(

@@ -1,12 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-# What Qt for Windows and Qt for WebAssembly both leave out, as an initial cache for Qt's own
-# configure (scripts/build-qt passes it with -C): every module and feature that the program
-# never uses, so that the DLLs and the page's WebAssembly are smaller and Qt builds sooner.
+# What Qt for Windows leaves out, as an initial cache for Qt's own configure (scripts/build-qt
+# passes it with -C): every module and feature that the program never uses, so that the DLLs
+# are smaller and Qt builds sooner.
 # Kept: the dialog, its button box, the check box, label and push button that QMessageBox needs;
 # the menu and tool button of QMenuBar; style sheets (the option buttons' indicators); PNG, for
-# the windows' icon; accessibility, for screen readers; OpenGL, regular expressions and FreeType,
-# which the WebAssembly platform needs; drag and drop with the XPM reader it depends on.
+# the windows' icon; accessibility, for screen readers; OpenGL, regular expressions and FreeType
+# (kept as they were when this list also served Qt for WebAssembly, whose platform needs them:
+# a Qt without them is a Windows program that has not been tested); drag and drop with the XPM
+# reader it depends on.
 set(CMAKE_BUILD_TYPE Release CACHE STRING "")
 # About 32 sources to a file: on two cores Qt for Windows took 20 minutes so, 43 without.
 set(QT_UNITY_BUILD ON CACHE BOOL "")

@@ -85,6 +85,14 @@
                 next();
         };
         byId('message-ok').addEventListener('click', () => message.close());
+        // Enter closes it wherever its focus is, as Escape does; taken as it goes down, as
+        // every engine's button does not take it.
+        message.addEventListener('keydown', event => {
+            if (event.key === 'Enter') {
+                event.preventDefault();
+                message.close();
+            }
+        });
         message.addEventListener('close', () => {
             if (pending.length) {
                 next();
@@ -169,6 +177,11 @@
                 about.close();
         });
         about.addEventListener('close', () => byId('Mn_About').focus());
+
+        // The focus starts in the rho o over rho box, after its text, as on the desktop.
+        const first = byId('Text_RoR');
+        first.focus();
+        first.setSelectionRange(first.value.length, first.value.length);
 
         if (noWebAssembly) {
             fail('This calculator needs a browser that runs WebAssembly, as every current Chrome, '

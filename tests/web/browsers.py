@@ -215,11 +215,32 @@ class Page:
         self.evaluate(f"document.getElementById('vfe-probe').value = {text!r}")
         (self.tap if self.mobile else self.click)(x, y)
 
-    def computed_roles(self, elements):
-        """The role and the name that the engine computes for each element that the
-        JavaScript expression ELEMENTS gives, through WebDriver's Get Computed Role and Label."""
-        return [(e.aria_role, e.accessible_name)
-                for e in self.driver.execute_script(f'return [...({elements})];')]
+    def locate(self, role, name):
+        """The elements that have the role and the name as the engine's accessibility computes
+        them, as a screen reader finds a control: how many there are and, where there is one,
+        the JavaScript expression by which the page reaches it. Chromium answers from its
+        accessibility tree; WebKit through WebDriver's Get Computed Role and Label."""
+        key = json.dumps(f'{role}:{name}')
+        if self.engine == 'chromium':
+            self.call('Accessibility.enable')
+            root = self.call('DOM.getDocument', depth=0)['root']['nodeId']
+            nodes = [n for n in self.call('Accessibility.queryAXTree', nodeId=root, role=role,
+                                          accessibleName=name)['nodes']
+                     if not n.get('ignored') and 'backendDOMNodeId' in n]
+            if len(nodes) == 1:
+                target = self.call('DOM.resolveNode',
+                                   backendNodeId=nodes[0]['backendDOMNodeId'])['object']
+                self.call('Runtime.callFunctionOn', objectId=target['objectId'],
+                          functionDeclaration='function (key) { (window.vfe ??= {})[key] = this; }',
+                          arguments=[{'value': json.loads(key)}])
+        else:
+            shown = self.driver.execute_script(
+                'return [...document.body.querySelectorAll("*")].filter(e => e.getClientRects().length);')
+            nodes = [e for e in shown if e.aria_role == role and e.accessible_name == name]
+            if len(nodes) == 1:
+                self.driver.execute_script('(window.vfe ??= {})[arguments[1]] = arguments[0];',
+                                           nodes[0], json.loads(key))
+        return len(nodes), f'vfe[{key}]' if len(nodes) == 1 else None
 
     def accessibility_tree(self):
         """What Chromium's accessibility tree, the one that screen readers read, holds: a node
@@ -314,16 +335,20 @@ class FirefoxPage(Page):
     def messages(self):
         return []
 
-    def locate_accessible(self, role, name, root):
-        """How many nodes under the node that the JavaScript expression ROOT gives have the
-        role and the name, as Firefox's accessibility tree computes them (WebDriver BiDi's
-        accessibility locator, which does not search shadow trees from the document)."""
-        start = self._command('script.evaluate', expression=root, awaitPromise=False,
-                              target={'context': self._context})['result']['sharedId']
-        return len(self._command('browsingContext.locateNodes', context=self._context,
-                                 startNodes=[{'sharedId': start}],
-                                 locator={'type': 'accessibility',
-                                          'value': {'role': role, 'name': name}})['nodes'])
+    def locate(self, role, name):
+        """As Page.locate, from Firefox's accessibility tree (WebDriver BiDi's accessibility
+        locator)."""
+        key = f'{role}:{name}'
+        nodes = self._command('browsingContext.locateNodes', context=self._context,
+                              locator={'type': 'accessibility',
+                                       'value': {'role': role, 'name': name}})['nodes']
+        if len(nodes) == 1:
+            self._command('script.callFunction', awaitPromise=False,
+                          target={'context': self._context},
+                          functionDeclaration='(e, key) => { (window.vfe ??= {})[key] = e; }',
+                          arguments=[{'sharedId': nodes[0]['sharedId']},
+                                     {'type': 'string', 'value': key}])
+        return len(nodes), f'vfe[{json.dumps(key)}]' if len(nodes) == 1 else None
 
     def _perform(self, source):
         self._command('input.performActions', context=self._context, actions=[source])
