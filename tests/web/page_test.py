@@ -332,10 +332,13 @@ TARGETS = ("[...document.querySelectorAll('input[type=text], button, label.optio
            ".filter(e => e.getClientRects().length)")
 TEXTS = "[...document.querySelectorAll('label, legend, button, h1, h2, p, input')]" \
         ".filter(e => e.getClientRects().length)"
+# A text runs past its element where it must (visible), but never past its window. A box
+# scrolls its own text.
 CLIPPED = TEXTS + r""".filter(e => {
   const r = e.getBoundingClientRect(), w = e.closest('.window').getBoundingClientRect();
-  const own = e.tagName !== 'INPUT' && e.scrollWidth > e.clientWidth + 1;
-  return own || r.left < w.left - 1 || r.right > w.right + 1 || r.bottom > w.bottom + 1;
+  const text = e.tagName === 'INPUT' ? r : { right: r.left + Math.max(r.width, e.scrollWidth),
+                                             bottom: r.top + Math.max(r.height, e.scrollHeight) };
+  return r.left < w.left - 1 || text.right > w.right + 1 || text.bottom > w.bottom + 1;
 }).map(e => e.id || e.textContent)"""
 
 
@@ -377,8 +380,12 @@ def larger(browser, url, shots):
             ('zoom 200 %', 512, 350, 2, 16), ('text 200 %', 1024, 700, 1, 32),
             ('320 wide', 320, 568, 1, 16), ('320 wide, text 200 %', 320, 568, 1, 32)):
         calculator = Calculator(browser, url, width, height, scale)
-        calculator.page.call('Page.setFontSizes', fontSizes={'standard': font})
         calculator.load()
+        # Chromium keeps the text size of a page that is loaded, not of one to come.
+        calculator.page.call('Page.setFontSizes', fontSizes={'standard': font})
+        grown = calculator.box_of(calculator.get('region', CAPTION))[2]
+        check(grown >= min(221 * font / 16, width - 18) - 1,
+              f'{where}: the window grows with the text ({grown:.0f} CSS pixels wide)')
         calculator.press(calculator.get('menuitem', 'About'))
         calculator.choose('Po/P')
         calculator.type_into(BOXES[1], '2')
