@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-# Writes the page's folder once the module is linked: the page with its style and script inside
-# it (one request fewer on a slow network) and a Content-Security-Policy that allows those two
-# by their hashes, the module, the icons, the manifest, and the service worker with the list of
-# files to keep offline and a cache name that changes whenever one of them does.
+# Writes the page's folder once the module is linked: the page with its style, its script and
+# the module inside it, each a request fewer on a slow network, and a Content-Security-Policy
+# that allows the style and the script by their hashes; the icons, the manifest, and the service
+# worker with the list of files to keep offline and a cache name that changes whenever one of
+# them does.
 
 # The base64 of the SHA-256 of TEXT, as a Content-Security-Policy names an inline element.
 function(csp_hash text out)
@@ -31,8 +32,9 @@ function(csp_hash text out)
     set(${out} "'${hash}='" PARENT_SCOPE)
 endfunction()
 
+# Made anew each time, so that no file of an earlier build stays.
+file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-file(COPY_FILE ${MODULE} ${SITE}/${VFE_PROGRAM}.wasm ONLY_IF_DIFFERENT)
 file(COPY_FILE ${ICONS}/app.svg ${SITE}/icon.svg ONLY_IF_DIFFERENT)
 file(COPY_FILE ${ICONS}/web-192.png ${SITE}/icon-192.png ONLY_IF_DIFFERENT)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
@@ -41,11 +43,12 @@ file(READ ${SOURCE}/page.css PAGE_STYLE)
 file(READ ${SOURCE}/page.js PAGE_SCRIPT)
 csp_hash("${PAGE_STYLE}" STYLE_HASH)
 csp_hash("${PAGE_SCRIPT}" SCRIPT_HASH)
+execute_process(COMMAND base64 -w 0 ${MODULE} OUTPUT_VARIABLE MODULE_BASE64 COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 
 set(CACHE_FILES "'./', 'index.html'")
 set(digests "")
-foreach(name index.html ${VFE_PROGRAM}.wasm icon.svg icon-192.png manifest.webmanifest)
+foreach(name index.html icon.svg icon-192.png manifest.webmanifest)
     file(SHA256 ${SITE}/${name} digest)
     string(APPEND digests "${digest} ${name}\n")
     if(NOT name STREQUAL "index.html")

@@ -1,26 +1,28 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-"""What the program's page weighs and how soon it shows, beside a bare Qt window's page.
+"""What the web page weighs and how soon it shows and answers, beside its floor: the same
+page's HTML and style alone, with no script.
 
-   bench/startup/web_startup.py SITE BARE_SITE ROUNDS [VISITS]
+   bench/startup/web_startup.py SITE ROUNDS [VISITS]
 
 Prints, as Markdown, the size of each file of SITE as it is and as gzip -9 and brotli -q 11
-would send it. Then the time from navigation to the first paint of each page's window in
-headless Chromium, the pages served on 127.0.0.1 with brotli, as a well-set static host serves
-them:
-- at every visit after the first, the files coming from the service worker: the two pages
-  taking turns for ROUNDS loads each after one load of each to fill the caches;
+would send it, and their sum. Then, in headless Chromium, the pages served on 127.0.0.1 with
+brotli as a well-set static host serves them:
 - at a first visit on a phone over a mobile network, with the throttling of Lighthouse's mobile
-  profile: VISITS (3 unless given) visits of each page, each in a new, empty profile.
-The medians and their ratio. The first paint is the first animation frame in which the
-window's canvas holds a drawn pixel, read by a script of this benchmark's own that the browser
-runs in the page before the page's."""
+  profile: VISITS (3 unless given) visits of each page, each in a new, empty profile: the time
+  from navigation to the window's first paint, to the calculator being ready, and how long a
+  press of the button then takes to show its result;
+- at later visits, offline, unthrottled, the files coming from the service worker: ROUNDS loads,
+  from navigation to the result of a press made as soon as the calculator is ready.
+Medians, with their ranges."""
 
 import functools
 import gzip
 import http.server
 import os
+import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -32,25 +34,6 @@ from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.support.ui import WebDriverWait
 
-# A row across the middle of the canvas is enough: Qt draws a window whole at its first paint,
-# and reading the whole canvas at every frame would slow the page that is being timed.
-WATCH = r"""
-(() => {
-  const look = () => {
-    const root = document.querySelector('#screen > div')?.shadowRoot;
-    const canvas = root?.querySelector('.qt-window canvas');
-    if (canvas && canvas.width > 0 && canvas.height > 0) {
-      const row = canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1).data;
-      for (let i = 3; i < row.length; i += 4) {
-        if (row[i] !== 0) { window.firstPaint = performance.now(); return; }
-      }
-    }
-    requestAnimationFrame(look);
-  };
-  requestAnimationFrame(look);
-})();
-"""
-
 # Lighthouse's mobile profile as DevTools applies it: its 150 ms round trip and 1.6 and 0.75
 # Mbit/s, with its factors of 3.75 and 0.9 for throttling in the browser, a CPU 4 times slower,
 # and the screen of a Moto G Power.
@@ -58,7 +41,26 @@ PHONE_NETWORK = {'offline': False, 'latency': 562.5,
                  'downloadThroughput': 1474.56 * 1024 / 8, 'uploadThroughput': 675 * 1024 / 8}
 PHONE_SCREEN = {'width': 412, 'height': 823, 'deviceScaleFactor': 1.75, 'mobile': True}
 
-PAGES = (('program', 'the program'), ('bare', 'bare Qt window'))
+# Chooses Po/P, types 2 and presses the button once the calculator is ready; gives the time from
+# navigation to the press and how long the result took to show, in ms.
+PRESS = r"""
+const done = arguments[arguments.length - 1];
+const ready = () => document.documentElement.dataset.ready !== undefined;
+const go = () => {
+  const pressed = performance.now();
+  document.querySelector('input[value="2"]').click();
+  const box = document.getElementById('Text_PoP');
+  box.value = '2';
+  document.getElementById('Command1').click();
+  const look = () => document.getElementById('Text_M').value === '1.0465'
+    ? done([pressed, performance.now() - pressed]) : setTimeout(look, 0);
+  look();
+};
+const wait = () => ready() ? go() : setTimeout(wait, 5);
+wait();
+"""
+PAINT = ("const p = performance.getEntriesByName('first-contentful-paint');"
+         "return p.length ? p[0].startTime : null;")
 
 
 def brotli(path):
@@ -70,16 +72,25 @@ def sizes(site):
     print('| File | bytes | gzip -9 | brotli -q 11 |')
     print('|---|---:|---:|---:|')
     totals = [0, 0, 0]
-    for name in sorted(os.listdir(site)):
-        path = os.path.join(site, name)
-        if not os.path.isfile(path):
-            continue
-        with open(path, 'rb') as data:
-            raw = data.read()
-        row = [len(raw), len(gzip.compress(raw, 9, mtime=0)), len(brotli(path))]
-        totals = [t + r for t, r in zip(totals, row)]
-        print(f'| `{name}` | {row[0]:,} | {row[1]:,} | {row[2]:,} |')
+    for folder, _, names in sorted(os.walk(site)):
+        for name in sorted(names):
+            path = os.path.join(folder, name)
+            with open(path, 'rb') as data:
+                raw = data.read()
+            row = [len(raw), len(gzip.compress(raw, 9, mtime=0)), len(brotli(path))]
+            totals = [t + r for t, r in zip(totals, row)]
+            print(f'| `{os.path.relpath(path, site)}` | {row[0]:,} | {row[1]:,} | {row[2]:,} |')
     print(f'| all | {totals[0]:,} | {totals[1]:,} | {totals[2]:,} |')
+
+
+def floor(site, folder):
+    """The page's HTML and style alone: its folder with the script taken out of the page."""
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    path = os.path.join(folder, 'index.html')
+    with open(path, encoding='utf-8') as page:
+        html = re.sub(r'<script[^>]*>.*?</script>', '', page.read(), flags=re.S)
+    with open(path, 'w', encoding='utf-8') as page:
+        page.write(html)
 
 
 class Server(http.server.ThreadingHTTPServer):
@@ -144,89 +155,86 @@ def chromium(profile, phone=False):
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                {'width': 1024, 'height': 700, 'deviceScaleFactor': 1,
                                 'mobile': False})
-    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH})
+    driver.set_script_timeout(180)
     return driver
 
 
-def first_paint(driver, url, timeout=60):
-    driver.get(url)
+def paint(driver, timeout=180):
     wait = WebDriverWait(driver, timeout, poll_frequency=0.05,
                          ignored_exceptions=(WebDriverException,))
-    return wait.until(lambda d: d.execute_script('return window.firstPaint'),
-                      f'no first paint of {url}')
+    return wait.until(lambda d: d.execute_script(PAINT), 'no first paint')
 
 
-def first_visit(url):
-    """A first visit on the phone: the first paint, and when the .wasm was asked for and had
-    arrived, in ms from navigation."""
+def first_visit(url, answer):
+    """A first visit on the phone: the first paint and, where ANSWER, the press made as soon
+    as the calculator is ready and how long its result took, in ms from navigation."""
     with tempfile.TemporaryDirectory(prefix='vfe-phone-') as profile:
         driver = chromium(profile, phone=True)
         try:
-            paint = first_paint(driver, url, timeout=180)
-            wasm = driver.execute_script(
-                "const w = performance.getEntriesByType('resource')"
-                ".filter(e => e.name.endsWith('.wasm'));"
-                "return w.length ? [w[0].startTime, w[0].responseEnd, w.length] : [0, 0, 0];")
+            driver.get(url)
+            painted = paint(driver)
+            return [painted, *(driver.execute_async_script(PRESS) if answer else [])]
         finally:
             driver.quit()
-    return paint, wasm
 
 
-def table(times, unit, scale, digits):
-    medians = {name: statistics.median(values) for name, values in times.items()}
-    print('| Page | median | range | ratio |')
-    print('|---|---:|---:|---:|')
-    for name, label in PAGES:
-        values = times[name]
-        print(f'| {label} | {medians[name] / scale:.{digits}f} {unit} '
-              f'| {min(values) / scale:.{digits}f} to {max(values) / scale:.{digits}f} {unit} '
-              f'| {medians[name] / medians["bare"]:.2f} |')
+def later_visits(url, rounds):
+    """Loads offline, the files from the service worker: from navigation to the result of a
+    press made as soon as the calculator is ready, in ms."""
+    with tempfile.TemporaryDirectory(prefix='vfe-later-') as profile:
+        driver = chromium(profile)
+        try:
+            driver.get(url)
+            driver.execute_async_script(PRESS)
+            driver.execute_async_script('navigator.serviceWorker.ready.then(() => '
+                                        'arguments[arguments.length - 1]())')
+            driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+                'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+            times = []
+            for _ in range(rounds):
+                driver.get(url)
+                pressed, took = driver.execute_async_script(PRESS)
+                times.append(pressed + took)
+                time.sleep(0.2)
+            return times
+        finally:
+            driver.quit()
+
+
+def row(label, values, unit='s', scale=1000, digits=2):
+    print(f'| {label} | {statistics.median(values) / scale:.{digits}f} {unit} '
+          f'| {min(values) / scale:.{digits}f} to {max(values) / scale:.{digits}f} {unit} |')
 
 
 def main():
-    site, bare_site, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    visits = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+    site, rounds = sys.argv[1], int(sys.argv[2])
+    visits = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     print('## What a server sends\n')
     sizes(site)
-    program, bare = Server(site), Server(bare_site)
-    urls = {'program': program.url, 'bare': bare.url}
-    try:
-        with tempfile.TemporaryDirectory(prefix='vfe-startup-') as profile:
-            driver = chromium(profile)
-            try:
-                times = {'program': [], 'bare': []}
-                first_paint(driver, program.url)
-                first_paint(driver, bare.url)
-                for _ in range(rounds):
-                    for name in times:
-                        times[name].append(first_paint(driver, urls[name]))
-                    time.sleep(0.2)
-            finally:
-                driver.quit()
-        print(f'\n## Navigation to first paint, later visits, medians of {rounds} loads each\n')
-        table(times, 'ms', 1, 0)
-
-        phone = {'program': [], 'bare': []}
-        wasm = {'program': [], 'bare': []}
-        for _ in range(visits):
-            for name in phone:
-                paint, (asked, arrived, requests) = first_visit(urls[name])
-                phone[name].append(paint)
-                wasm[name].append((asked, arrived, requests))
-        print(f'\n## Navigation to first paint, first visits on a phone, medians of {visits}\n')
-        print('Lighthouse\'s mobile throttling: 562.5 ms a request, 1.47 Mbit/s down, 0.68 up, '
-              'the CPU 4 times slower, 412 x 823 at 1.75.\n')
-        table(phone, 's', 1000, 1)
-        print()
-        for name, label in PAGES:
-            asked = statistics.median(w[0] for w in wasm[name]) / 1000
-            arrived = statistics.median(w[1] for w in wasm[name]) / 1000
-            requests = max(w[2] for w in wasm[name])
-            print(f'- {label}: the .wasm asked for at {asked:.1f} s and in at {arrived:.1f} s '
-                  f'(medians; {requests} request{"s" if requests > 1 else ""} for it at most)')
-    finally:
-        program.shutdown()
-        bare.shutdown()
+    with tempfile.TemporaryDirectory(prefix='vfe-floor-') as floor_site:
+        floor(site, floor_site)
+        page, bare = Server(site), Server(floor_site)
+        try:
+            program = [first_visit(page.url, True) for _ in range(visits)]
+            alone = [first_visit(bare.url, False)[0] for _ in range(visits)]
+            later = later_visits(page.url, rounds)
+        finally:
+            page.shutdown()
+            bare.shutdown()
+    print(f'\n## A first visit on a phone, medians of {visits}\n')
+    print('Lighthouse\'s mobile throttling: 562.5 ms a request, 1.47 Mbit/s down, 0.68 up, '
+          'the CPU 4 times slower, 412 x 823 at 1.75. From navigation.\n')
+    print('| | median | range |')
+    print('|---|---:|---:|')
+    row('the window drawn', [v[0] for v in program])
+    row('the floor, the HTML and style alone, drawn', alone)
+    row('ready: a press then answered', [v[1] for v in program])
+    row('how long that answer took', [v[2] for v in program], 'ms', 1, 1)
+    print(f'\n## Later visits, offline, unthrottled, medians of {rounds}\n')
+    print('| | median | range |')
+    print('|---|---:|---:|')
+    row('from navigation to an answer', later, 'ms', 1, 0)
     return 0
 
 

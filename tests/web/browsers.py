@@ -61,11 +61,14 @@ class Browser:
         self.pages = []
         self._clipboard_origin = None
 
-    def page(self, width, height, scale=1, mobile=False):
+    def page(self, width, height, scale=1, mobile=False, waits=True):
         """A page with a viewport of width x height CSS pixels at the scale given; scale and
-        touch (mobile) are Chromium's emulation, which the other engines do without."""
-        kind = FirefoxPage if self.engine == 'firefox' else Page
-        page = kind(self.engine, width, height, scale, mobile)
+        touch (mobile) are Chromium's emulation, which the other engines do without. Unless
+        WAITS, Chromium's driver waits for no page to load before it acts."""
+        if self.engine == 'firefox':
+            page = FirefoxPage(self.engine, width, height, scale, mobile)
+        else:
+            page = Page(self.engine, width, height, scale, mobile, waits)
         if self._clipboard_origin and self.engine == 'chromium':
             page.call('Browser.grantPermissions', origin=self._clipboard_origin,
                       permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
@@ -102,7 +105,7 @@ PROBE = """(() => {
 
 
 class Page:
-    def __init__(self, engine, width, height, scale, mobile):
+    def __init__(self, engine, width, height, scale, mobile, waits=True):
         self.engine, self.mobile = engine, mobile
         self._profile = tempfile.mkdtemp(prefix=f'vfe-{engine}-')
         if engine == 'chromium':
@@ -115,6 +118,8 @@ class Page:
                              f'--user-data-dir={self._profile}'):
                 options.add_argument(argument)
             options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+            if not waits:
+                options.page_load_strategy = 'none'
             self.driver = webdriver.Chrome(
                 options=options, service=webdriver.ChromeService('/usr/bin/chromedriver'))
             self.call('Emulation.setDeviceMetricsOverride', width=width, height=height,

@@ -54,8 +54,8 @@ def check(condition, what):
 class Calculator:
     """The page as its user sees it."""
 
-    def __init__(self, browser, url, width=1024, height=700, scale=1, mobile=False):
-        self.page = browser.page(width, height, scale, mobile)
+    def __init__(self, browser, url, width=1024, height=700, scale=1, mobile=False, waits=True):
+        self.page = browser.page(width, height, scale, mobile, waits)
         self.url, self.mobile, self.width = url, mobile, width
 
     def load(self, ready=True):
@@ -451,20 +451,21 @@ def long_texts(browser, url):
 
 
 def early_press(browser, url):
-    """A press that comes before the code is in is answered as soon as it is."""
-    calculator = Calculator(browser, url)
+    """A press that comes before the page and its code are all in is answered once they are."""
+    calculator = Calculator(browser, url, waits=False)
     calculator.page.call('Network.enable')
-    calculator.page.call('Network.emulateNetworkConditions', offline=False, latency=1500,
-                         downloadThroughput=100_000, uploadThroughput=100_000)
-    calculator.load(ready=False)
-    calculator.page.wait_for("document.getElementById('Command1')", 30, 'the page')
-    early = calculator.page.evaluate('document.documentElement.dataset.ready === undefined')
+    calculator.page.call('Network.emulateNetworkConditions', offline=False, latency=100,
+                         downloadThroughput=16_000, uploadThroughput=16_000)
+    calculator.page.open(url)
+    calculator.page.wait_for("document.getElementById('Command1')", 30, 'the button')
     calculator.press(calculator.button())
-    message = calculator.wait_for_message()
+    early = calculator.page.evaluate("document.readyState === 'loading'")
+    deadline = time.monotonic() + 30
+    while calculator.message() is None and time.monotonic() < deadline:
+        time.sleep(0.2)
+    message = calculator.message()
     check(early and message == (TITLE, 'choose an input parameter'),
-          f'a press before the code is in is answered once it is ({early}, {message})')
-    calculator.page.call('Network.emulateNetworkConditions', offline=False, latency=0,
-                         downloadThroughput=-1, uploadThroughput=-1)
+          f'a press before the page is all in is answered once it is ({early}, {message})')
 
 
 def offline(browser, server, url):
