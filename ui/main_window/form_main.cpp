@@ -143,8 +143,7 @@ Form_Main::Form_Main(QWidget *parent)
 
     // The tab order of the design, leaving out the controls that take no focus. Every control
     // that takes focus comes after the ρo/ρ box, so the focus starts there when the window is
-    // first active. No box holds it before: a browser's Qt activates a window before showing it,
-    // and passes a focus held by a box not yet shown on to the next one.
+    // first active.
     const std::array<QWidget *, 9> tabOrder = {Text_RoR, Text_ToT,   Text_gama,
                                                Option_M, Option_PoP, Option_ToT,
                                                Text_M,   Text_PoP,   Command1};
@@ -275,15 +274,15 @@ void Form_Main::Mn_About_Click()
         m_about = std::make_unique<Form_About>();
     // One window however often it is chosen: an open one comes to the front, a closed or
     // minimized one shows again.
-    // setVisible rather than show: in a browser show() makes every window fill the page.
     m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->setVisible(true);
     m_about->raise();
     m_about->activateWindow();
 }
 
-// Modal without a nested event loop, which a browser cannot run: the handler returns while the
-// box is open, and the box blocks the windows until OK closes and deletes it.
+// Modal without a nested event loop: the handler returns while the box is open, and the box
+// blocks the windows until OK closes and deletes it, so that the rules' changes are applied in
+// their order whatever comes after the message.
 void Form_Main::showMessage(const QString &text)
 {
     auto *box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(BuildInfo::ApplicationTitle),
