@@ -62,8 +62,9 @@ class Browser:
         self._clipboard_origin = None
 
     def page(self, width, height, scale=1, mobile=False, waits=True):
-        """A page with a viewport of width x height CSS pixels at the scale given; scale and
-        touch (mobile) are Chromium's emulation, which the other engines do without. Unless
+        """A page with a viewport of width x height CSS pixels at the scale given; the scale is
+        Chromium's emulation and Firefox's, touch (mobile) Chromium's alone, and WebKit's driver
+        does without either. Unless
         WAITS, Chromium's driver waits for no page to load before it acts."""
         if self.engine == 'firefox':
             page = FirefoxPage(self.engine, width, height, scale, mobile)
@@ -315,7 +316,7 @@ class FirefoxPage(Page):
         self._command('session.new', capabilities={})
         self._context = self._command('browsingContext.getTree')['contexts'][0]['context']
         self._command('browsingContext.setViewport', context=self._context,
-                      viewport={'width': width, 'height': height})
+                      viewport={'width': width, 'height': height}, devicePixelRatio=scale)
 
     def _command(self, method, **params):
         self._next += 1

@@ -7,8 +7,8 @@
 
 Serves the folder SITE on 127.0.0.1 and drives the page with the mouse, the keyboard and
 touches, finding each control by its role and name as the engine's accessibility computes
-them, as a screen reader does. In WebKitGTK, Safari's engine, on the X server of DISPLAY, in
-headless Firefox and in headless Chromium at device pixel ratios 1 and 2: the focus at start,
+them, as a screen reader does. In WebKitGTK, Safari's engine, on the X server of DISPLAY, and
+in headless Firefox and Chromium, these two at device pixel ratios 1 and 2: the focus at start,
 the designed state and places, the calculations, a failure's message, About, and a result
 copied. In Chromium also: the accessibility tree, the keyboard alone, phones and a tablet with
 touch, zoom and a larger text, narrow pages, dark and forced colours, a megabyte of text, a
@@ -492,6 +492,7 @@ def main():
             every_engine(engine, server.url, shots)
         every_engine('chromium', server.url, shots)
         every_engine('chromium', server.url, shots, scale=2)
+        every_engine('firefox', server.url, shots, scale=2)
     finally:
         server.stop()
 
