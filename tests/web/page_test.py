@@ -455,12 +455,15 @@ def early_press(browser, url):
     calculator = Calculator(browser, url, waits=False)
     calculator.page.call('Network.enable')
     calculator.page.call('Network.emulateNetworkConditions', offline=False, latency=100,
-                         downloadThroughput=16_000, uploadThroughput=16_000)
+                         downloadThroughput=8_000, uploadThroughput=8_000)
     calculator.page.open(url)
     calculator.page.wait_for("document.getElementById('Command1')", 30, 'the button')
-    calculator.press(calculator.button())
-    early = calculator.page.evaluate("document.readyState === 'loading'")
-    deadline = time.monotonic() + 30
+    calculator.page.evaluate("document.addEventListener('click', () => { window.pressedWhile = "
+                             "document.readyState; }, { capture: true, once: true })")
+    # Chromium builds its accessibility tree once the page is in: the button is found by its id.
+    calculator.press("document.getElementById('Command1')")
+    early = calculator.page.evaluate("window.pressedWhile === 'loading'")
+    deadline = time.monotonic() + 60
     while calculator.message() is None and time.monotonic() < deadline:
         time.sleep(0.2)
     message = calculator.message()
