@@ -38,6 +38,14 @@ const MessageCase messageCases[] = {
     {flow::Known::PoP, 1.4, -infinity, "Po/P is too large a number"},
     {flow::Known::ToT, infinity, 2, "\u03b3 is too large a number"},
     {flow::Known::M, 1.4, 1e200, "beyond the range of the calculator"},
+    // A number in the shorter of its fixed and scientific forms, with its shortest digits; the
+    // web writes them otherwise than the desktop, the same.
+    {flow::Known::ToT, 1.4, -100, "To/T = -100 with"},
+    {flow::Known::ToT, 1.4, -1e21, "To/T = -1e+21 with"},
+    {flow::Known::ToT, 1.4, -0.0001, "To/T = -1e-04 with"},
+    {flow::Known::ToT, 1.4, -0.001, "To/T = -0.001 with"},
+    {flow::Known::ToT, 1.4, -123456789012.5, "To/T = -123456789012.5 with"},
+    {flow::Known::PoP, 1.4, 0.30000000000000004, "Po/P = 0.30000000000000004 with"},
 };
 
 TEST(FailureMessage, SaysWhatIsWrongInTheWindowsTerms)
