@@ -27,7 +27,7 @@ constexpr std::array<Row, 4> rows = {{{.label = Control::Label_M, .box = Control
 
 Change visibility(Control control, bool visible)
 {
-    return {.kind = visible ? Kind::Show : Kind::Hide, .control = control};
+    return {.kind = visible ? Kind::Show : Kind::Hide, .control = control, .text = {}};
 }
 
 Change text(Control control, std::string value)
@@ -63,6 +63,7 @@ std::vector<Change> chooseOption(flow::Known option)
     for (const Row &row : rows) {
         changes.push_back({.kind = Kind::Background,
                            .control = row.box,
+                           .text = {},
                            .colour = row.box == input ? inputColour : resultColour});
     }
     changes.push_back(text(Control::Command1, "Input value then CLICK"));

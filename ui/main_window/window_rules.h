@@ -52,7 +52,7 @@ struct Change
     };
     Kind kind;
     Control control = Control::Command1; // not used by Message
-    std::string text = {}; // Text and Message: UTF-8
+    std::string text; // Text and Message: UTF-8
     Colour colour = {}; // Background
     friend bool operator==(const Change &, const Change &) = default;
 };
