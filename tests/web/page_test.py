@@ -16,9 +16,11 @@ press before the code is in, offline, and a browser without WebAssembly. What th
 is tested once, in the unit tests; here, that each engine shows what they decided. It saves
 screenshots in SCREENSHOTS and fails when one check fails."""
 
+import multiprocessing
 import os
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import ENGINES, Browser, Server  # noqa: E402
@@ -42,10 +44,12 @@ NOTHING = '\u2400 nothing copied'
 BOX = 'const r = E.getBoundingClientRect(); return [r.x, r.y, r.width, r.height];'
 
 failures = []
+# What the checks said, printed once a group of them is done: the groups run at once.
+said = []
 
 
 def check(condition, what):
-    print(f'{"PASS" if condition else "FAIL"}  {what}')
+    said.append(f'{"PASS" if condition else "FAIL"}  {what}')
     if not condition:
         failures.append(what)
     return condition
@@ -486,24 +490,25 @@ def offline(browser, server, url):
           'offline: the page reloads and calculates with the server stopped')
 
 
-def main():
-    site, shots = sys.argv[1], sys.argv[2]
-    os.makedirs(shots, exist_ok=True)
+def engines(site, shots):
+    """What every engine does."""
     server = Server(site)
     try:
         for engine in ENGINES[1:]:
             every_engine(engine, server.url, shots)
-        every_engine('chromium', server.url, shots)
-        every_engine('chromium', server.url, shots, scale=2)
         every_engine('firefox', server.url, shots, scale=2)
     finally:
         server.stop()
 
-    # Chromium, the engine that can stand in for a phone and a tablet, does all the rest.
+
+def chromium_desktop(site, shots):
+    """Chromium at 1 and 2, its accessibility tree, the keyboard, phones and a tablet."""
     server = Server(site)
     browser = Browser()
     browser.grant_clipboard(server.url.rstrip('/'))
     try:
+        every_engine('chromium', server.url, shots)
+        every_engine('chromium', server.url, shots, scale=2)
         calculator = Calculator(browser, server.url)
         calculator.load()
         accessible(calculator, 'accessibility')
@@ -515,6 +520,18 @@ def main():
         phone = Calculator(browser, server.url, 360, 740, 2, mobile=True)
         phone.load()
         accessible(phone, 'phone accessibility')
+    finally:
+        browser.close()
+        server.stop()
+
+
+def chromium_edges(site, shots):
+    """Chromium with a larger text, narrow pages, other colours, a megabyte, a slow network,
+    offline, and without WebAssembly; and what its console says of the page's policy."""
+    server = Server(site)
+    browser = Browser()
+    browser.grant_clipboard(server.url.rstrip('/'))
+    try:
         larger(browser, server.url, shots)
         colours(browser, server.url, shots)
         long_texts(browser, server.url)
@@ -545,8 +562,31 @@ def main():
         browser.close()
         server.stop()
 
-    print(f'{len(failures) == 0 and "all passed" or f"{len(failures)} failed"}')
-    return 1 if failures else 0
+
+def run(group, site, shots):
+    """A group's checks, in a process of its own: what they said, and what failed."""
+    try:
+        group(site, shots)
+    except Exception:  # noqa: BLE001 - a group that stops is a failure, said with its cause
+        check(False, f'{group.__name__} stopped:\n{traceback.format_exc()}')
+    return said, failures
+
+
+def main():
+    site, shots = sys.argv[1], sys.argv[2]
+    os.makedirs(shots, exist_ok=True)
+    # The browsers mostly wait, on the page or on each other: three groups at once take half
+    # the time of one after the other on two cores.
+    with multiprocessing.get_context('fork').Pool(3) as pool:
+        results = [pool.apply_async(run, (group, site, shots))
+                   for group in (engines, chromium_desktop, chromium_edges)]
+        outcomes = [result.get() for result in results]
+    failed = 0
+    for lines, group_failures in outcomes:
+        print('\n'.join(lines))
+        failed += len(group_failures)
+    print(f'{failed == 0 and "all passed" or f"{failed} failed"}')
+    return 1 if failed else 0
 
 
 if __name__ == '__main__':
