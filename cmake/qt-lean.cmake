@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-# What Qt for Windows leaves out, as an initial cache for Qt's own configure (scripts/build-qt
-# passes it with -C): every module and feature that the program never uses, so that the DLLs
-# are smaller and Qt builds sooner.
+# What Qt for Windows and the portable Linux program leave out, as an initial cache for Qt's own
+# configure (scripts/build-qt passes it with -C): every module and feature that the program
+# never uses, so that the libraries are smaller and Qt builds sooner. What only one of them
+# leaves out, D-Bus (which Linux's screen readers speak) and FreeType of Qt's own (Linux has
+# the system's), scripts/windows and scripts/linux say.
 # Kept: the dialog, its button box, the check box, label and push button that QMessageBox needs;
 # the menu and tool button of QMenuBar; style sheets (the option buttons' indicators); PNG, for
 # the windows' icon; accessibility, for screen readers; OpenGL, regular expressions and FreeType
@@ -16,13 +18,13 @@ set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
 set(QT_BUILD_TESTS OFF CACHE BOOL "")
 
 # Qt's third-party libraries from its own source, so that only Qt's files ship.
-foreach(library zlib pcre2 harfbuzz freetype png jpeg doubleconversion)
+foreach(library zlib pcre2 harfbuzz png jpeg doubleconversion)
     set(FEATURE_system_${library} OFF CACHE BOOL "")
 endforeach()
 
 foreach(feature
         # modules
-        sql network dbus printsupport concurrent xml
+        sql network printsupport concurrent xml
         # Core: compressed resources, MIME types, the calendars beyond the Gregorian,
         # translations; SHA-3 in its compact form, which the GL shader cache hashes with
         zstd mimetype jalalicalendar islamiccivilcalendar hijricalendar translation sha3_fast
