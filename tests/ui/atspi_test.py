@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Drives the running program through the AT-SPI accessibility bus, as a screen reader does:
 finds its controls by their spoken names, chooses an option, types, presses the button and
-reads the results and the message boxes. Run by atspi_test.sh."""
+reads the results, the message boxes and the About window. Run by atspi_test.sh."""
 import sys
 import time
 
@@ -11,7 +11,8 @@ import pyatspi
 from gi.repository import GLib
 # Roles by their constants: their spoken names differ between AT-SPI versions ("push button"
 # in Debian 12, "button" in Debian 13).
-from pyatspi import ROLE_FRAME, ROLE_LABEL, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON, ROLE_TEXT
+from pyatspi import (ROLE_FRAME, ROLE_LABEL, ROLE_MENU_ITEM, ROLE_PUSH_BUTTON, ROLE_RADIO_BUTTON,
+                     ROLE_TEXT)
 
 
 def fail(why):
@@ -110,4 +111,18 @@ pop.queryEditableText().setTextContents("0.5")
 press(button)
 message(app, "Po/P must be at least 1 when \u03b3 is above 1.")
 expect(text_of(mach), "", "M after a failure")
+
+# About, twice: one window, which reads its labels aloud. Qt gives a plain top-level widget
+# the role "filler", not "frame": the windows are told by their names.
+def windows():
+    return sorted(node.name for node in app if node is not None)
+
+
+about = wait_for(lambda: control(app, ROLE_MENU_ITEM, "About"), "About menu item")
+press(about)
+wait_for(lambda: True if "About" in windows() else None, "About window")
+wait_for(lambda: control(app, ROLE_LABEL, "Velmoric Flow Properties"), "About's label")
+press(about)
+time.sleep(0.5)
+expect(windows(), ["About", "VelmoricFlow Equations"], "windows after About twice")
 print("the window works through the accessibility bus")
