@@ -1,17 +1,16 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-# Starts the program with a session bus and an accessibility bus whose status says a screen
-# reader is on, on a virtual X server (xcb, the default) or a headless Wayland compositor
+# Starts the program with a session bus and an accessibility bus whose status says it is on and
+# a screen reader too, on a virtual X server (xcb, the default) or a headless Wayland compositor
 # (wayland), then runs atspi_test.py against it. With QT_FROM, a folder, it also fails unless
 # every Qt library that the program loaded came from there.
 # Usage: atspi_test.sh PROGRAM [xcb|wayland] [QT_FROM]
 set -eu
 here=$(dirname "$0")
 platform=${2:-xcb}
-display=
-[ "$platform" = wayland ] || display="xvfb-run -a"
-exec $display dbus-run-session -- sh -c '
+# shellcheck disable=SC2016 # the script's own variables
+session='
     weston=
     if [ "$3" = wayland ]; then
         XDG_RUNTIME_DIR=$(mktemp -d) WAYLAND_DISPLAY=vfe-atspi-test
@@ -26,9 +25,13 @@ exec $display dbus-run-session -- sh -c '
     for i in $(seq 50); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
             org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-            string:ScreenReaderEnabled variant:boolean:true >/dev/null 2>&1 && break
+            string:IsEnabled variant:boolean:true >/dev/null 2>&1 && break
         sleep 0.1
     done
+    # AT-SPI 2.62 (Debian forky) has IsEnabled alone; before, Qt also heeds this one.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled variant:boolean:true >/dev/null 2>&1 || true
     QT_QPA_PLATFORM=$3 "$1" & program=$!
     status=0
     /usr/bin/python3 "$2" || status=$?
@@ -39,4 +42,11 @@ exec $display dbus-run-session -- sh -c '
             { echo "FAIL: no platform plugin from $4/plugins"; status=1; }
     fi
     kill $program $launcher $weston 2>/dev/null || true
-    exit $status' sh "$1" "$here/atspi_test.py" "$platform" "${3:-}"
+    exit $status'
+if [ "$platform" = wayland ]; then
+    exec dbus-run-session -- sh -c "$session" sh "$1" "$here/atspi_test.py" "$platform" "${3:-}"
+fi
+# The X server listens on its socket in /tmp alone, not on Linux's abstract one, which every
+# chroot of the machine shares: tests in two new systems at once each reach their own.
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" dbus-run-session -- \
+    sh -c "$session" sh "$1" "$here/atspi_test.py" "$platform" "${3:-}"
