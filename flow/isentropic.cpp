@@ -3,6 +3,8 @@
 // Isentropic relations, one double operation per line in the order that fixes their last bits.
 #include "isentropic.h"
 
+#include "power.h"
+
 #include <cmath>
 
 namespace flow {
@@ -34,7 +36,7 @@ public:
 
     double power(double base, double exponent)
     {
-        const double result = std::pow(base, exponent);
+        const double result = flow::power(base, exponent);
         if (!std::isfinite(result)) [[unlikely]] {
             if (base < 0 && std::trunc(exponent) != exponent)
                 fail(Failure::NegativePowerBase);
