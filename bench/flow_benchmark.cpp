@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Velmoric developers
 // SPDX-License-Identifier: MIT
-// Each relation beside its floor: the same number of std::pow and std::sqrt calls, on the same
-// operands, and nothing else. The ratio of the two is what the rest of the relation costs: its
-// subtractions, divisions and multiplications, the finite checks and the result type.
+// Each relation beside its floor: the same number of flow::power and std::sqrt calls, on the
+// same operands, and nothing else. The ratio of the two is what the rest of the relation costs:
+// its subtractions, divisions and multiplications, the finite checks and the result type. And
+// the correctly rounded power beside the C library's std::pow, on the relations' operands.
 #include "flow/isentropic.h"
+#include "flow/power.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +65,7 @@ void MachFromPoPFloor(benchmark::State &state)
 {
     for (auto _ : state) {
         for (std::size_t i = 0; i < count; ++i) {
-            benchmark::DoNotOptimize(std::pow(inputs.PoP[i], inputs.d));
+            benchmark::DoNotOptimize(flow::power(inputs.PoP[i], inputs.d));
             benchmark::DoNotOptimize(std::sqrt(inputs.gFromPoP[i]));
         }
     }
@@ -101,11 +103,40 @@ void RatiosFromMachFloor(benchmark::State &state)
 {
     for (auto _ : state) {
         for (double ToT : inputs.ToTFromM) {
-            benchmark::DoNotOptimize(std::pow(ToT, inputs.p));
-            benchmark::DoNotOptimize(std::pow(ToT, inputs.r));
+            benchmark::DoNotOptimize(flow::power(ToT, inputs.p));
+            benchmark::DoNotOptimize(flow::power(ToT, inputs.r));
         }
     }
     SetCounts(state);
+}
+
+// The three powers of the relations for each input: Po/P^d, To/T^p and To/T^r.
+template<double (*raise)(double, double)>
+void Powers(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            benchmark::DoNotOptimize(raise(inputs.PoP[i], inputs.d));
+            benchmark::DoNotOptimize(raise(inputs.ToTFromM[i], inputs.p));
+            benchmark::DoNotOptimize(raise(inputs.ToTFromM[i], inputs.r));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * count));
+}
+
+double LibraryPower(double x, double y)
+{
+    return std::pow(x, y);
+}
+
+void Power(benchmark::State &state)
+{
+    Powers<flow::power>(state);
+}
+
+void PowerFloor(benchmark::State &state)
+{
+    Powers<LibraryPower>(state);
 }
 
 // Other programs only ever add time, so the fastest repetition is the truest.
@@ -120,6 +151,8 @@ BENCHMARK(MachFromToT)->ComputeStatistics("min", Fastest);
 BENCHMARK(MachFromToTFloor)->ComputeStatistics("min", Fastest);
 BENCHMARK(RatiosFromMach)->ComputeStatistics("min", Fastest);
 BENCHMARK(RatiosFromMachFloor)->ComputeStatistics("min", Fastest);
+BENCHMARK(Power)->ComputeStatistics("min", Fastest);
+BENCHMARK(PowerFloor)->ComputeStatistics("min", Fastest);
 
 // Prints, after the usual table, each relation's time per call beside its floor's.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -133,7 +166,8 @@ public:
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min")
                 continue;
             std::string name = run.run_name.function_name;
-            m_nanoseconds[name] = run.GetAdjustedCPUTime() / count;
+            m_nanoseconds[name] =
+                run.GetAdjustedCPUTime() / count / (name.starts_with("Power") ? 3 : 1);
         }
     }
 
@@ -142,7 +176,8 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n| Operation, fastest of 20 | ns per call | floor, ns | ratio |\n"
                     "|---|---|---|---|\n");
-        for (const char *name : {"MachFromPoP", "MachFromToT", "RatiosFromMach"}) {
+        // Power's floor is std::pow: the row is the price of the correct rounding.
+        for (const char *name : {"MachFromPoP", "MachFromToT", "RatiosFromMach", "Power"}) {
             const double time = m_nanoseconds[name];
             const double floor = m_nanoseconds[std::string(name) + "Floor"];
             std::printf("| %s | %.2f | %.2f | %.2f |\n", name, time, floor, time / floor);

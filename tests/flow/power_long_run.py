@@ -66,12 +66,13 @@ def pairs(seed, count):
 
 
 def check(chunk):
-    """The first pair of the chunk whose result differs from the reference, with both."""
+    """The pairs of the chunk whose result differs from the reference, with both."""
+    wrong = []
     for (x, y), got in chunk:
         want = power_reference.power(x, y)
         if struct.pack("d", got) != struct.pack("d", want):
-            return x, y, got, want
-    return None
+            wrong.append((x, y, got, want))
+    return wrong
 
 
 def main():
@@ -95,18 +96,16 @@ def main():
             work = list(zip(inputs, results))
             chunks = [work[i:i + 2000] for i in range(0, len(work), 2000)]
             for wrong in pool.imap_unordered(check, chunks):
-                if wrong is None:
-                    continue
-                x, y, got, want = wrong
-                if not args.library:
+                misses += len(wrong)
+                if wrong and not args.library:
+                    x, y, got, want = wrong[0]
                     print("WRONG: %r ^ %r = %r, correctly rounded %r (%s ^ %s)"
                           % (x, y, got, want, x.hex(), y.hex()))
                     return 1
-                misses += 1
             done += len(inputs)
             print("%d pairs, %d s" % (done, time.monotonic() - start), flush=True)
     if args.library:
-        print("std::pow: at least %d chunks of 2,000 with a miss" % misses)
+        print("std::pow: %d of %d pairs not correctly rounded" % (misses, done))
     else:
         print("%d pairs, 0 wrong, %.0f s" % (done, time.monotonic() - start))
     return 0
