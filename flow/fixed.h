@@ -104,7 +104,7 @@ public:
         const Fixed a = abs();
         const Fixed b = o.abs();
         // Words from Fraction on of the double-length product; those below are dropped.
-        std::array<std::uint32_t, 2 * words> p {};
+        std::array<std::uint32_t, 2 * static_cast<std::size_t>(words)> p {};
         for (int i = 0; i < words; ++i) {
             std::uint64_t carry = 0;
             for (int j = 0; j < words; ++j) {
