@@ -397,7 +397,7 @@ double power(double x, double y)
     if (x < 0) {
         if (!isInteger(y))
             return std::numeric_limits<double>::quiet_NaN();
-        const double magnitude = positivePower(-x, y);
+        const double magnitude = x == -1 ? 1 : positivePower(-x, y);
         return odd ? -magnitude : magnitude;
     }
     return positivePower(x, y);

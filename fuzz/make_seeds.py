@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Velmoric developers
 # SPDX-License-Identifier: MIT
-"""Writes the seed corpus: texts a user types, raw doubles at the edges of ShowNumber, and
-whole calculations. Run once; the files are checked in."""
+"""Writes the seed corpus: texts a user types, raw doubles at the edges of ShowNumber, whole
+calculations, and pairs for the power. Run once; the files are checked in."""
 import pathlib
 import struct
 
@@ -22,6 +22,9 @@ calculations = [(0, "1.4", "1"), (0, "1.4", "2"), (1, "1.4", "2"), (1, "1.4", "0
                 (0, "0.3", "3"), (1, "0.5", "0"), (0, "1.4", "1e200"), (0, "1e400", "1"),
                 (2, "1.4", " "), (0, "abc", "1"), (1, "-1", "2"), (2, "1.67", "1e308")]
 
+powers = [(1.8, 3.5), (3.0, 34.0), (2.25, 0.5), (-3.0, 3.0), (-2.0, 0.5), (0.0, -1.0),
+          (2.0, -1075.0), (1 + 2.0 ** -52, 2.0 ** 60), (1e300, 1.03), (float("inf"), -3.0)]
+
 
 def write(folder, name, data):
     path = here / folder
@@ -35,3 +38,5 @@ for i, x in enumerate(doubles):
     write("show_number", f"double-{i:02}", struct.pack("<d", x))
 for i, (known, gama, value) in enumerate(calculations):
     write("calculation", f"case-{i:02}", bytes([known]) + f"{gama}\n{value}".encode())
+for i, (x, y) in enumerate(powers):
+    write("power", f"pair-{i:02}", struct.pack("<dd", x, y))
