@@ -8,14 +8,25 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char **argv)
 {
     const bool library = argc > 1 && std::strcmp(argv[1], "--library") == 0;
+#ifdef _WIN32
+    // Binary streams, not text: no byte 0x1a ends the input, no 0x0a gains a 0x0d.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     double pair[2];
     while (std::fread(pair, sizeof pair, 1, stdin) == 1) {
         const double result = library ? std::pow(pair[0], pair[1]) : flow::power(pair[0], pair[1]);
         if (std::fwrite(&result, sizeof result, 1, stdout) != 1)
             return 1;
     }
-    return std::ferror(stdin) ? 1 : 0;
+    // Flushed here: a program of emscripten's leaves its buffers unwritten at its end.
+    return std::fflush(stdout) != 0 || std::ferror(stdin) ? 1 : 0;
 }
