@@ -75,8 +75,9 @@ private:
     unsigned m_status = succeeded; // or 1 + the failure
 };
 
-// The operations below hold no state. Each double operation is done in a fixed order, so the
-// last bits of every result are reproducible: gama = 1.4 and M = 2 give ToT = 1.7999999999999998.
+// The operations below hold no state. Each double operation is done in a fixed order and rounded
+// correctly, the power included (flow::power), so the last bits of every result are the same on
+// every machine: gama = 1.4 and M = 2 give ToT = 1.7999999999999998.
 // Every intermediate result must be finite; the first one that is not ends the calculation.
 
 // M = sqrt(2/(gama - 1) * (PoP^((gama - 1)/gama) - 1))
