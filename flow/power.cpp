@@ -217,8 +217,8 @@ std::optional<std::uint64_t> integerPower(std::uint64_t a, std::int64_t n)
 }
 
 // x^y when it is n 2^e with n < 2^63, for positive x other than 1 and y other than 0. Exact
-// results and the midpoints between two doubles are of this kind; nothing else can lie closer
-// to a midpoint than the accurate phase can tell apart.
+// results and the midpoints between two doubles are of this kind: no approximation, however
+// close, decides how a midpoint rounds, so these are found in integer arithmetic.
 //   y = n / 2^k with n odd, x = a 2^b with a odd: x^y is a power of two times a^(n / 2^k),
 //   which is an integer only if a is a 2^k-th power of an integer, c, and n > 0 when c > 1;
 //   and 2^(b n / 2^k) must be a whole power, so 2^k divides b. Since a < 2^53, c = 1 when
@@ -296,10 +296,10 @@ Fixed<Fraction> log1p(const Fixed<Fraction> &w)
 }
 
 // x^y from the fast phase's log x and y log x, in 32 Fraction bits of fixed point, or nothing
-// when even these cannot decide the rounding, unless this is the last try. Every step errs by a few
-// units of the last bit; log x errs by less than 2^16 of them, y log x by less than 2^80, as |y| <
-// 2^64 here, and so does exp: the result is decided when it lies 2^84 units away from every
-// midpoint.
+// when even these cannot decide the rounding, unless this is the last try. Every step errs by a
+// few units of the last bit; log x errs by less than 2^16 of them, y log x by less than 2^80,
+// as |y| < 2^64 here, and so does exp: the result is decided when it lies 2^84 units away from
+// every midpoint.
 template<int Fraction>
 std::optional<double> accuratePower(Binary x, Double2 logX, double y, Double2 t, bool lastTry)
 {
