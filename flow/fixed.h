@@ -152,8 +152,8 @@ public:
         std::uint64_t result = 0;
         for (int b = 0; b < 64; b += 32) {
             const int at = from + b;
-            const int word = at >= 0 ? at / 32 : (at - 31) / 32;
-            const int offset = at - word * 32;
+            const int word = at >> 5; // rounded down, for a negative `at` too
+            const unsigned offset = static_cast<unsigned>(at) & 31;
             const std::uint64_t pair =
                 std::uint64_t {wordAt(word + 1, fill)} << 32 | wordAt(word, fill);
             result |= (pair >> offset & 0xffffffff) << b;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 namespace flow {
@@ -32,7 +33,7 @@ struct Double2
 Double2 fastTwoSum(double a, double b)
 {
     const double s = a + b;
-    return {s, b - (s - a)};
+    return {.hi = s, .lo = b - (s - a)};
 }
 
 // a + b exactly.
@@ -40,7 +41,7 @@ Double2 twoSum(double a, double b)
 {
     const double s = a + b;
     const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
+    return {.hi = s, .lo = (a - (s - bb)) + (b - bb)};
 }
 
 // Dekker's product, a * b exactly when it neither overflows nor underflows, with + and x
@@ -50,7 +51,7 @@ Double2 split(double a)
 {
     const double c = 134217729.0 * a; // 2^27 + 1
     const double hi = c - (c - a);
-    return {hi, a - hi};
+    return {.hi = hi, .lo = a - hi};
 }
 
 Double2 twoProduct(double a, double b)
@@ -58,7 +59,7 @@ Double2 twoProduct(double a, double b)
     const double p = a * b;
     const Double2 x = split(a);
     const Double2 y = split(b);
-    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+    return {.hi = p, .lo = ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
 
 // A positive finite double as m * 2^e with m in [1, 2).
@@ -77,7 +78,7 @@ Binary decompose(double x)
         e = static_cast<int>(bits >> 52) - 1023 - 64;
     }
     constexpr std::uint64_t one = 0x3ff0000000000000;
-    return {std::bit_cast<double>((bits & 0x000fffffffffffff) | one), e};
+    return {.m = std::bit_cast<double>((bits & 0x000fffffffffffff) | one), .e = e};
 }
 
 // 2^q for q in [-1022, 1023].
@@ -153,7 +154,7 @@ Scaled exponential(Double2 t, double k)
     const double *T = expTable[n & 127];
     Double2 p = twoProduct(T[0], e.hi);
     p.lo += T[0] * e.lo + T[1] * e.hi;
-    return {p, n >> 7};
+    return {.p = p, .q = n >> 7};
 }
 
 // The nearest integer of a double below 2^51 in magnitude, ties to even, with the default
@@ -183,7 +184,7 @@ Dyadic dyadic(double y)
     n >>= zeros;
     k += zeros;
     const auto signedN = static_cast<std::int64_t>(n);
-    return {bits >> 63 != 0 ? -signedN : signedN, k};
+    return {.n = bits >> 63 != 0 ? -signedN : signedN, .k = k};
 }
 
 // n 2^e rounded to a double, ties to even, subnormal numbers and overflow included.
@@ -295,13 +296,20 @@ Fixed<Fraction> log1p(const Fixed<Fraction> &w)
     }
 }
 
-// x^y from the fast phase's log x and y log x, in 32 Fraction bits of fixed point, or nothing
-// when even these cannot decide the rounding, unless this is the last try. Every step errs by a
+// A rounded result, and whether its rounding is certain.
+struct Rounded
+{
+    double value;
+    bool certain;
+};
+
+// x^y from the fast phase's log x and y log x, in 32 Fraction bits of fixed point, rounded to
+// the nearest of what these tell, and whether that is certain. Every step errs by a
 // few units of the last bit; log x errs by less than 2^16 of them, y log x by less than 2^80,
 // as |y| < 2^64 here, and so does exp: the result is decided when it lies 2^84 units away from
 // every midpoint.
 template<int Fraction>
-std::optional<double> accuratePower(Binary x, Double2 logX, double y, Double2 t, bool lastTry)
+Rounded accuratePower(Binary x, Double2 logX, double y, Double2 t)
 {
     using F = Fixed<Fraction>;
     const F ln2 = F::fraction(ln2Words);
@@ -314,22 +322,22 @@ std::optional<double> accuratePower(Binary x, Double2 logX, double y, Double2 t,
 
     const Dyadic ey = dyadic(y);
     const F product = (logarithm * F::integer(ey.n)).scaled(ey.k);
-    const double k = nearest(t.hi * 0x1.71547652b82fep0); // t / log 2
+    const double k = nearest(t.hi * std::numbers::log2e); // t / log 2
     const F value = exponential(product - ln2 * F::integer(static_cast<std::int64_t>(k)));
 
     // value is in (0.7, 1.5): round it to the bits that value 2^k has as a double.
     const int top = value.bitsAt(F::fractionBits) != 0 ? 0 : -1;
     const int last = std::max(top - 52, -1074 - static_cast<int>(k));
     if (last > 1)
-        return 0.0;
+        return {.value = 0, .certain = true};
     std::uint64_t q = value.bitsAt(F::fractionBits + last);
     const F distance = value - F::fromScaled(2 * q + 1, last - 1);
     const F bound = F::fromScaled(1, 84 - F::fractionBits);
-    if (((distance.negative() ? -distance : distance) - bound).negative() && !lastTry)
-        return std::nullopt;
+    const bool certain = !((distance.negative() ? -distance : distance) - bound).negative();
     if (!distance.negative())
         ++q;
-    return std::ldexp(static_cast<double>(q), last + static_cast<int>(k));
+    return {.value = std::ldexp(static_cast<double>(q), last + static_cast<int>(k)),
+            .certain = certain};
 }
 
 // x^y for positive finite x other than 1, and finite y other than 0.
@@ -348,7 +356,7 @@ double positivePower(double x, double y)
 
     // The relative error of the result, from those of log x, of the product and of exp, with a
     // margin that also covers the rounding of p.lo +- error.
-    const Scaled s = exponential(t, nearest(t.hi * 0x1.71547652b82fep7)); // t 128 / log 2
+    const Scaled s = exponential(t, nearest(t.hi * (128 * std::numbers::log2e))); // t 128 / log 2
     const double error = s.p.hi * (std::abs(t.hi) * 0x1p-70 + 0x1p-74);
     const double below = s.p.hi + (s.p.lo - error);
     const double above = s.p.hi + (s.p.lo + error);
@@ -357,11 +365,11 @@ double positivePower(double x, double y)
 
     if (const auto exact = exactPower(x, y))
         return *exact;
-    if (const auto accurate = accuratePower<8>(b, logX, y, t, false))
-        return *accurate;
+    if (const Rounded accurate = accuratePower<8>(b, logX, y, t); accurate.certain)
+        return accurate.value;
     // No x^y other than those of exactPower is known to lie within 2^-680 of a midpoint, so
-    // the last try's answer, in 768 bits, is taken as it is.
-    return *accuratePower<24>(b, logX, y, t, true);
+    // the answer in 768 bits is taken as it is.
+    return accuratePower<24>(b, logX, y, t).value;
 }
 
 bool isInteger(double y)

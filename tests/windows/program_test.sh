@@ -28,12 +28,24 @@ fi
 mkdir -p "$shots"
 # Pixels at the display's scale, from the design's device-independent ones.
 scaled() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+# The id of the visible window named NAME, waiting up to SECONDS. xdotool's search dies with a
+# BadWindow error when a window it looks at goes away meanwhile (Wine's short-lived ones do),
+# so it is asked again; an empty id would leave `import -window` waiting for a click.
+find_window() {
+    end=$(($(date +%s) + $2))
+    while [ "$(date +%s)" -lt "$end" ]; do
+        found=$(timeout $(($end - $(date +%s) + 1)) \
+            xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
 
 unset WINEPATH
 wine "$exe" &
 program=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VelmoricFlow Equations$' |
-    head -n 1) || fail "no main window within 60 s"
+window=$(find_window 'VelmoricFlow Equations' 60) || fail "no main window within 60 s"
 xdotool windowfocus --sync "$window"
 sleep 1
 
@@ -90,8 +102,7 @@ fi
 frame=$(((WIDTH - client_width) / 2))
 xdotool mousemove --sync $((X + frame + $(scaled 20))) \
     $((Y + HEIGHT - frame - client_height - menu_height / 2)) click 1
-about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About$' | head -n 1) ||
-    fail "no About window within 20 s"
+about=$(find_window About 20) || fail "no About window within 20 s"
 sleep 0.5
 import -window "$about" "$shots/about-window.png"
 echo "the Windows program works under Wine at scale $scale: designed state, Po/P = 2, About"
